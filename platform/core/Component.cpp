@@ -1,0 +1,101 @@
+#include "platform/core/Component.h"
+
+#include <algorithm>
+
+#include "platform/core/Exceptions.h"
+
+const TClassInfo& TComponent::StaticClass() {
+    static const TClassInfo info = MakeClassInfo<TComponent>(
+        "TComponent", TPersistent::StaticClass(),
+        [](TClassBuilder<TComponent>& c) { c.Str("Name", &TComponent::Name, &TComponent::SetName); });
+    return info;
+}
+
+TComponent::TComponent(TComponent* owner) {
+    if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    MarkDestroying();
+    // Tell everyone who asked; they may remove themselves from our list meanwhile.
+    while (!freeNotifies_.empty()) {
+        TComponent* other = freeNotifies_.back();
+        freeNotifies_.pop_back();
+        std::erase(other->freeNotifies_, this);
+        other->Notification(this, opRemove);
+    }
+    DestroyComponents();
+    if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::SetName(const std::string& name) {
+    if (name == name_) return;
+    if (owner_ && !name.empty()) {
+        TComponent* same = owner_->FindComponent(name);
+        if (same && same != this)
+            throw EComponentError("A component named " + name + " already exists");
+    }
+    name_ = name;
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (TComponent* c : components_) {
+        const std::string& n = c->Name();
+        if (n.size() == name.size() &&
+            std::equal(n.begin(), n.end(), name.begin(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                   std::tolower(static_cast<unsigned char>(b)); }))
+            return c;
+    }
+    return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+    if (component->owner_) component->owner_->RemoveComponent(component);
+    components_.push_back(component);
+    component->owner_ = this;
+    for (TComponent* c : components_)
+        if (c != component) c->Notification(component, opInsert);
+    Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+    Notification(component, opRemove);
+    for (TComponent* c : std::vector<TComponent*>(components_))
+        if (c != component) c->Notification(component, opRemove);
+    std::erase(components_, component);
+    component->owner_ = nullptr;
+}
+
+void TComponent::SetLoading(bool loading) {
+    if (loading)
+        state_.Include(csLoading);
+    else
+        state_.Exclude(csLoading);
+}
+
+void TComponent::Loaded() { SetLoading(false); }
+
+void TComponent::FreeNotification(TComponent* other) {
+    if (!other || other == this) return;
+    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), other) == freeNotifies_.end()) {
+        freeNotifies_.push_back(other);
+        other->freeNotifies_.push_back(this);
+    }
+}
+
+void TComponent::RemoveFreeNotification(TComponent* other) {
+    std::erase(freeNotifies_, other);
+    if (other) std::erase(other->freeNotifies_, this);
+}
+
+void TComponent::DestroyComponents() {
+    while (!components_.empty()) {
+        TComponent* c = components_.back();
+        RemoveComponent(c);
+        delete c;
+    }
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}

@@ -1,0 +1,49 @@
+#pragma once
+// Components: ownership, names and free notification.
+#include <string>
+#include <vector>
+
+#include "platform/core/Set.h"
+#include "platform/core/TypeInfo.h"
+
+enum TComponentStateFlag { csLoading, csDestroying, csReading };
+using TComponentState = TSet<TComponentStateFlag>;
+enum TOperation { opInsert, opRemove };
+
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    DECLARE_CLASS_INFO
+
+    TComponent* Owner() const { return owner_; }
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name);
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    TComponent* Components(int index) const { return components_.at(static_cast<size_t>(index)); }
+    TComponent* FindComponent(const std::string& name) const;
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+
+    TComponentState ComponentState() const { return state_; }
+    void SetLoading(bool loading);  // the form reader marks what it builds
+    virtual void Loaded();
+
+    // Asks to be told (through Notification) when other is destroyed.
+    void FreeNotification(TComponent* other);
+    void RemoveFreeNotification(TComponent* other);
+
+    // Frees the owned components, last inserted first.
+    void DestroyComponents();
+
+protected:
+    virtual void Notification(TComponent* component, TOperation operation);
+    void MarkDestroying() { state_.Include(csDestroying); }
+
+private:
+    TComponent* owner_ = nullptr;
+    std::string name_;
+    std::vector<TComponent*> components_;
+    std::vector<TComponent*> freeNotifies_;
+    TComponentState state_;
+};

@@ -1,0 +1,12 @@
+#include "platform/core/CustomControl.h"
+#include "platform/core/GraphicControl.h"
+
+const TClassInfo& TGraphicControl::StaticClass() {
+    static const TClassInfo info = MakeClassInfo<TGraphicControl>("TGraphicControl", TControl::StaticClass());
+    return info;
+}
+
+const TClassInfo& TCustomControl::StaticClass() {
+    static const TClassInfo info = MakeClassInfo<TCustomControl>("TCustomControl", TWinControl::StaticClass());
+    return info;
+}

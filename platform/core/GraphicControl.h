@@ -1,0 +1,9 @@
+#pragma once
+// A control without a window of its own that paints itself on its parent.
+#include "platform/core/Control.h"
+
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* owner) : TControl(owner) {}
+    DECLARE_CLASS_INFO
+};

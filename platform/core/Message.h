@@ -1,0 +1,26 @@
+#pragma once
+// Message records and the message numbers the controls exchange.
+#include <cstdint>
+
+using Cardinal = std::uint32_t;
+
+struct TMessage {
+    Cardinal Msg = 0;
+    std::intptr_t WParam = 0;
+    std::intptr_t LParam = 0;
+    std::intptr_t Result = 0;
+};
+
+constexpr Cardinal CM_BASE = 0xB000;
+constexpr Cardinal CM_ENTER = CM_BASE + 0x0F00 + 0;  // focus-path enter notification
+constexpr Cardinal CM_EXIT = CM_BASE + 0x0F00 + 1;   // focus-path exit notification
+constexpr Cardinal CM_MOUSEENTER = 0xB013;
+constexpr Cardinal CM_MOUSELEAVE = 0xB014;
+
+// Virtual-key numbers.
+constexpr std::uint16_t VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10,
+                        VK_CONTROL = 0x11, VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
+                        VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
+                        VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
+                        VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D,
+                        VK_F1 = 0x70, VK_F4 = 0x73, VK_F12 = 0x7B;

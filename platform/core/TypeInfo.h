@@ -1,0 +1,289 @@
+#pragma once
+// Published properties, events, fields and methods of a class, and the class
+// registry that form files create components from.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+
+class TComponent;
+class TStrings;
+
+// Names of the values of an enumeration (or of the elements of a set, by bit).
+struct TIdentMap {
+    std::vector<std::pair<std::string, std::int64_t>> entries;
+    std::optional<std::int64_t> ToValue(const std::string& ident) const;
+    std::optional<std::string> ToIdent(std::int64_t value) const;
+};
+
+enum class TPropKind { Ordinal, Enum, Set, String, Object, Reference, Event, Binary };
+
+struct TPropInfo {
+    std::string name;
+    TPropKind kind = TPropKind::Ordinal;
+    const TIdentMap* idents = nullptr;  // enum names, set element names, colour/cursor names
+    bool identsOptional = false;        // ordinal that may be written as a name or a number
+    std::optional<std::int64_t> storedDefault;
+
+    std::function<std::int64_t(TObject*)> getOrd;
+    std::function<void(TObject*, std::int64_t)> setOrd;
+    std::function<std::string(TObject*)> getStr;
+    std::function<void(TObject*, const std::string&)> setStr;
+    std::function<TPersistent*(TObject*)> getObj;
+    std::function<TComponent*(TObject*)> getRef;
+    std::function<void(TObject*, TComponent*)> setRef;
+    const TClassInfo* refClass = nullptr;
+    std::function<std::string(TObject*)> getEventName;
+    std::function<bool(TObject*, const std::any&)> setEvent;  // false: wrong signature
+    std::function<std::vector<std::uint8_t>(TObject*)> getBin;
+    std::function<void(TObject*, const std::vector<std::uint8_t>&)> setBin;
+    std::function<bool(TObject*)> stored;  // when set and false, the writer leaves it out
+};
+
+struct TFieldInfo {
+    std::string name;
+    std::function<bool(TObject*, TComponent*)> set;  // false: wrong class
+};
+
+struct TMethodInfo {
+    std::string name;
+    std::function<std::any(TObject*)> bind;  // the method bound to an instance, as an event value
+};
+
+class TClassInfo {
+public:
+    using Factory = TComponent* (*)(TComponent* owner);
+
+    TClassInfo(std::string name, const TClassInfo* parent, Factory factory = nullptr)
+        : name_(std::move(name)), parent_(parent), factory_(factory) {}
+
+    const std::string& Name() const { return name_; }
+    const TClassInfo* Parent() const { return parent_; }
+    Factory GetFactory() const { return factory_; }
+    bool InheritsFrom(const TClassInfo& other) const;
+
+    const TPropInfo* FindProperty(const std::string& name) const;
+    const TFieldInfo* FindField(const std::string& name) const;
+    const TMethodInfo* FindMethod(const std::string& name) const;
+    // Every published property, base classes first; a redeclared one takes its
+    // base's place.
+    std::vector<const TPropInfo*> AllProperties() const;
+
+    std::vector<TPropInfo> props;
+    std::vector<TFieldInfo> fields;
+    std::vector<TMethodInfo> methods;
+
+private:
+    std::string name_;
+    const TClassInfo* parent_;
+    Factory factory_;
+};
+
+// The value type a property setter takes: a setter method, a field, or a lambda (C*, T).
+template <class S>
+struct SetterArg : SetterArg<decltype(&S::operator())> {};
+template <class R, class K, class T>
+struct SetterArg<R (K::*)(T)> { using type = std::remove_cvref_t<T>; };
+template <class R, class K, class A, class T>
+struct SetterArg<R (K::*)(A, T) const> { using type = std::remove_cvref_t<T>; };
+template <class K, class T>
+    requires(!std::is_function_v<T>)
+struct SetterArg<T K::*> { using type = T; };
+template <class S>
+using SetterArgT = typename SetterArg<S>::type;
+
+// Declares the published interface of class C.
+template <class C>
+class TClassBuilder {
+public:
+    explicit TClassBuilder(TClassInfo& info) : info_(info) {}
+
+    template <class G, class S>
+    TClassBuilder& Ord(const std::string& name, G get, S set, std::optional<std::int64_t> def = {},
+                       const TIdentMap* idents = nullptr, TPropKind kind = TPropKind::Ordinal) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = kind;
+        p.idents = idents;
+        p.identsOptional = idents && kind == TPropKind::Ordinal;
+        p.storedDefault = def;
+        p.getOrd = [get](TObject* o) { return static_cast<std::int64_t>(Read(get, o)); };
+        p.setOrd = [set](TObject* o, std::int64_t v) {
+            Write(set, o, static_cast<SetterArgT<S>>(v));
+        };
+        return Add(std::move(p));
+    }
+    template <class G, class S>
+    TClassBuilder& Enum(const std::string& name, G get, S set, const TIdentMap& names,
+                        std::optional<std::int64_t> def = {}) {
+        return Ord(name, get, set, def, &names, TPropKind::Enum);
+    }
+    template <class G, class S>
+    TClassBuilder& Set(const std::string& name, G get, S set, const TIdentMap& names,
+                       std::optional<std::int64_t> def = {}) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = TPropKind::Set;
+        p.idents = &names;
+        p.storedDefault = def;
+        p.getOrd = [get](TObject* o) { return static_cast<std::int64_t>(Read(get, o).Mask()); };
+        p.setOrd = [set](TObject* o, std::int64_t v) {
+            Write(set, o, SetterArgT<S>::FromMask(static_cast<std::uint64_t>(v)));
+        };
+        return Add(std::move(p));
+    }
+    template <class G, class S>
+    TClassBuilder& Str(const std::string& name, G get, S set) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = TPropKind::String;
+        p.getStr = [get](TObject* o) { return std::string(Read(get, o)); };
+        p.setStr = [set](TObject* o, const std::string& v) { Write(set, o, v); };
+        return Add(std::move(p));
+    }
+    // A nested persistent object (Font, Pen, Items, Picture) whose own properties
+    // the file sets through a dotted path.
+    template <class G>
+    TClassBuilder& Obj(const std::string& name, G get) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = TPropKind::Object;
+        p.getObj = [get](TObject* o) { return static_cast<TPersistent*>(Read(get, o)); };
+        return Add(std::move(p));
+    }
+    // A reference to another component of the form, resolved after reading.
+    template <class R, class G, class S>
+    TClassBuilder& Ref(const std::string& name, G get, S set) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = TPropKind::Reference;
+        p.refClass = &R::StaticClass();
+        p.getRef = [get](TObject* o) { return static_cast<TComponent*>(Read(get, o)); };
+        p.setRef = [set](TObject* o, TComponent* c) { Write(set, o, dynamic_cast<R*>(c)); };
+        return Add(std::move(p));
+    }
+    template <class G, class S>
+    TClassBuilder& Event(const std::string& name, G get, S set) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = TPropKind::Event;
+        p.getEventName = [get](TObject* o) { return Read(get, o).MethodName(); };
+        p.setEvent = [set](TObject* o, const std::any& value) {
+            using E = SetterArgT<S>;
+            const E* e = std::any_cast<E>(&value);
+            if (!e) return false;
+            Write(set, o, *e);
+            return true;
+        };
+        return Add(std::move(p));
+    }
+    template <class G, class S>
+    TClassBuilder& Binary(const std::string& name, G get, S set) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = TPropKind::Binary;
+        p.getBin = [get](TObject* o) { return Read(get, o); };
+        p.setBin = [set](TObject* o, const std::vector<std::uint8_t>& v) { Write(set, o, v); };
+        return Add(std::move(p));
+    }
+    // Leaves the last declared property out of form files while pred is false.
+    TClassBuilder& StoredWhen(std::function<bool(C*)> pred) {
+        info_.props.back().stored = [pred](TObject* o) { return pred(static_cast<C*>(o)); };
+        return *this;
+    }
+    template <class F>
+    TClassBuilder& Field(const std::string& name, F C::*field) {
+        using P = std::remove_pointer_t<F>;
+        info_.fields.push_back({name, [field](TObject* o, TComponent* c) {
+                                    auto* typed = dynamic_cast<P*>(c);
+                                    if (!typed) return false;
+                                    static_cast<C*>(o)->*field = typed;
+                                    return true;
+                                }});
+        return *this;
+    }
+    template <class... Args>
+    TClassBuilder& Method(const std::string& name, void (C::*method)(Args...)) {
+        info_.methods.push_back({name, [method, name](TObject* o) {
+                                     C* self = static_cast<C*>(o);
+                                     return std::any(TEvent<Args...>(
+                                         [self, method](Args... a) { (self->*method)(std::forward<Args>(a)...); },
+                                         name));
+                                 }});
+        return *this;
+    }
+
+private:
+    TClassBuilder& Add(TPropInfo p) {
+        info_.props.push_back(std::move(p));
+        return *this;
+    }
+    template <class A>
+    static decltype(auto) Read(A a, TObject* o) {
+        C* self = static_cast<C*>(o);
+        if constexpr (std::is_member_object_pointer_v<A>) {
+            return (self->*a);
+        } else if constexpr (std::is_member_function_pointer_v<A>) {
+            return (self->*a)();
+        } else {
+            return a(self);
+        }
+    }
+    template <class A, class V>
+    static void Write(A a, TObject* o, V&& v) {
+        C* self = static_cast<C*>(o);
+        if constexpr (std::is_member_object_pointer_v<A>) {
+            self->*a = std::forward<V>(v);
+        } else if constexpr (std::is_member_function_pointer_v<A>) {
+            (self->*a)(std::forward<V>(v));
+        } else {
+            a(self, std::forward<V>(v));
+        }
+    }
+
+    TClassInfo& info_;
+};
+
+// Builds the class information of C once, from its parent's and a declaration function.
+template <class C>
+TClassInfo MakeClassInfo(const char* name, const TClassInfo& parent,
+                         void (*declare)(TClassBuilder<C>&) = nullptr) {
+    TClassInfo::Factory factory = nullptr;
+    if constexpr (std::is_constructible_v<C, TComponent*> && !std::is_abstract_v<C>)
+        factory = [](TComponent* owner) -> TComponent* { return new C(owner); };
+    TClassInfo info(name, &parent, factory);
+    if (declare) {
+        TClassBuilder<C> b(info);
+        declare(b);
+    }
+    return info;
+}
+
+// Run-time class information for a class: put in its header's class body.
+#define DECLARE_CLASS_INFO                                      \
+    static const TClassInfo& StaticClass();                     \
+    const TClassInfo& ClassType() const override { return StaticClass(); }
+
+// The registry of classes that form files may name.
+class TClassRegistry {
+public:
+    static TClassRegistry& Instance();
+    void Register(const TClassInfo& info, const std::string& page = {});
+    const TClassInfo* Find(const std::string& className) const;
+    std::vector<const TClassInfo*> OnPage(const std::string& page) const;
+
+private:
+    std::map<std::string, std::pair<const TClassInfo*, std::string>> classes_;
+};
+
+void RegisterClass(const TClassInfo& info);
+void RegisterComponents(const std::string& page, std::initializer_list<const TClassInfo*> classes);

@@ -1,0 +1,51 @@
+#pragma once
+// The native widget set behind the controls. One is installed at start-up (the Qt one
+// in the program and in the tests of controls); without one, controls live without
+// peers, which is how the pure tests of the core run.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Types.h"
+
+class IControlPeer;
+class IFormPeer;
+class IEditPeer;
+class IButtonPeer;
+class ITimerPeer;
+class ITrayIconPeer;
+class TControl;
+class TCustomForm;
+class TCustomEdit;
+class TButtonControl;
+class TTimer;
+class TTrayIcon;
+class TPopupMenu;
+
+class IWidgetSet {
+public:
+    virtual ~IWidgetSet() = default;
+
+    virtual std::unique_ptr<IControlPeer> CreateControlPeer(TControl& control) = 0;  // painted by the control
+    virtual std::unique_ptr<IFormPeer> CreateFormPeer(TCustomForm& form) = 0;
+    virtual std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& edit) = 0;
+    virtual std::unique_ptr<IButtonPeer> CreateButtonPeer(TButtonControl& button) = 0;
+    virtual std::unique_ptr<ITimerPeer> CreateTimerPeer(TTimer& timer) = 0;
+    virtual std::unique_ptr<ITrayIconPeer> CreateTrayIconPeer(TTrayIcon& tray) = 0;
+
+    // Shows the menu with its top-left corner at a screen point; returns when it closes.
+    virtual void PopupMenu(TPopupMenu& menu, int x, int y) = 0;
+    // A modal message box; flags and result as the platform's MB_ and ID values.
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+
+    virtual void Run() = 0;              // the message loop, until Quit
+    virtual void Quit() = 0;
+    virtual void ProcessMessages() = 0;  // handles what is pending, then returns
+    // Runs a nested loop until done() holds.
+    virtual void RunNested(const std::function<bool()>& done) = 0;
+    virtual TPoint CursorPos() const = 0;
+    virtual TRect ScreenRect() const = 0;
+};
+
+IWidgetSet* WidgetSet();
+void SetWidgetSet(IWidgetSet* widgetSet);

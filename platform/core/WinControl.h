@@ -1,0 +1,75 @@
+#pragma once
+// Windowed controls: children, alignment, the tab order, focus and keys.
+#include <vector>
+
+#include "platform/core/Control.h"
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+    DECLARE_CLASS_INFO
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const { return controls_.at(static_cast<size_t>(index)); }
+    bool ContainsControl(const TControl* control) const;  // itself or any descendant
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void MoveToFront(TControl* control);
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void Realign();
+    void DisableAlign() { ++alignDisabled_; }
+    void EnableAlign();
+
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int v);
+
+    short TabOrder() const;
+    void SetTabOrder(short v);
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool v) { tabStop_ = v; }
+    // Windowed children in tab order.
+    std::vector<TWinControl*> TabList() const;
+
+    virtual bool Focused() const;
+    virtual bool CanFocus() const;
+    virtual void SetFocus();
+
+    TNotifyEvent OnEnter, OnExit;
+    TKeyEvent OnKeyDown, OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+    void Dispatch(void* message) override;
+    void HandleNeeded() override;
+    void DestroyHandle() override;
+
+    // Keys from the peer. Returns false when the key was consumed (set to 0, or run
+    // as a shortcut) and the native control must not process it.
+    bool KeyDownFromPeer(Word& key, TShiftState shift);
+    bool KeyPressFromPeer(char& key);
+    bool KeyUpFromPeer(Word& key, TShiftState shift);
+    // The peer got the keyboard focus (a click, or the window system).
+    void FocusFromPeer();
+
+protected:
+    virtual void AlignControls(TRect rect);
+    virtual void AdjustClientRect(TRect& rect) const;
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void KeyDown(Word& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    virtual void KeyUp(Word& key, TShiftState shift);
+    void FontChanged() override;
+    void ColorChanged() override;
+    void EnabledChanged() override;
+    void Loaded() override;
+    void CreateChildPeers();
+
+private:
+    std::vector<TControl*> controls_;  // z-order, bottom first
+    int alignDisabled_ = 0;
+    bool realigning_ = false;
+    int borderWidth_ = 0;
+    bool tabStop_ = false;
+};

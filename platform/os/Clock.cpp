@@ -1,0 +1,42 @@
+#include "platform/os/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+std::int64_t TClockSource::MonotonicMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+SYSTEMTIME TClockSource::LocalTime() const {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    SYSTEMTIME st;
+    st.wYear = static_cast<std::uint16_t>(tm.tm_year + 1900);
+    st.wMonth = static_cast<std::uint16_t>(tm.tm_mon + 1);
+    st.wDayOfWeek = static_cast<std::uint16_t>(tm.tm_wday);
+    st.wDay = static_cast<std::uint16_t>(tm.tm_mday);
+    st.wHour = static_cast<std::uint16_t>(tm.tm_hour);
+    st.wMinute = static_cast<std::uint16_t>(tm.tm_min);
+    st.wSecond = static_cast<std::uint16_t>(tm.tm_sec);
+    st.wMilliseconds = static_cast<std::uint16_t>(
+        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    return st;
+}
+
+namespace {
+TClockSource gSystemClock;
+TClockSource* gClock = &gSystemClock;
+}  // namespace
+
+TClockSource& ClockSource() { return *gClock; }
+void SetClockSource(TClockSource* source) { gClock = source ? source : &gSystemClock; }
+
+void GetLocalTime(SYSTEMTIME* time) {
+    if (time) *time = gClock->LocalTime();
+}
+
+std::int64_t MonotonicMs() { return gClock->MonotonicMs(); }

@@ -1,0 +1,23 @@
+#pragma once
+// The clocks the program reads: the local time of day and a monotonic clock. Tests
+// install their own source to control time.
+#include <cstdint>
+
+struct SYSTEMTIME {
+    std::uint16_t wYear = 0, wMonth = 0, wDayOfWeek = 0, wDay = 0, wHour = 0, wMinute = 0,
+                  wSecond = 0, wMilliseconds = 0;
+};
+
+class TClockSource {
+public:
+    virtual ~TClockSource() = default;
+    virtual std::int64_t MonotonicMs() const;  // milliseconds, never goes back
+    virtual SYSTEMTIME LocalTime() const;      // the local date and time of day
+};
+
+// The clock in use; SetClockSource(nullptr) restores the system's.
+TClockSource& ClockSource();
+void SetClockSource(TClockSource* source);
+
+void GetLocalTime(SYSTEMTIME* time);
+std::int64_t MonotonicMs();
