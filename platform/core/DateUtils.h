@@ -1,0 +1,70 @@
+#pragma once
+// Dates and times as the platform keeps them, their encoding, formatting and reading.
+#include <string>
+
+// Days since 30 December 1899; the fraction is the time of day. Before that day the
+// value is negative, but the fraction still counts the time forwards from midnight:
+// -1.25 is 29 December 1899, 06:00 (the integer part is the day, truncated toward zero).
+using TDateTime = double;
+
+// The process-wide formatting settings, defaults as in the program's home locale.
+// Callers and tests may change them.
+extern char DateSeparator;            // '/' in a format, and between the numbers of a date read
+extern char TimeSeparator;            // ':' in a format, and between the numbers of a time read
+extern std::string ShortDateFormat;   // "dd.MM.yyyy"; its order of d, M, y is the order dates are read in
+extern std::string LongDateFormat;    // "dddd, d. MMMM yyyy"
+extern std::string ShortTimeFormat;   // "hh:nn"
+extern std::string LongTimeFormat;    // "hh:nn:ss"
+// Two-digit years read by StrToDate fall within this many years before the current year
+// and 100 - this many after it; 0 puts them in the current century.
+extern unsigned short TwoDigitYearCenturyWindow;  // 50
+
+bool IsLeapYear(unsigned short year);
+
+// Year 1..9999, month 1..12, day valid for the month (Gregorian leap years throughout).
+bool TryEncodeDate(unsigned short year, unsigned short month, unsigned short day, TDateTime& date);
+TDateTime EncodeDate(unsigned short year, unsigned short month, unsigned short day);  // EConvertError
+// Out of 1.1.0001..31.12.9999, or not finite: all zero.
+void DecodeDate(TDateTime date, unsigned short& year, unsigned short& month, unsigned short& day);
+
+// Hour 0..23, minute and second 0..59, millisecond 0..999.
+bool TryEncodeTime(unsigned short hour, unsigned short min, unsigned short sec, unsigned short msec,
+                   TDateTime& time);
+TDateTime EncodeTime(unsigned short hour, unsigned short min, unsigned short sec,
+                     unsigned short msec);  // EConvertError
+// The time of day, rounded to the millisecond (a value that rounds up to midnight decodes
+// as 00:00:00.000 of the next day).
+void DecodeTime(TDateTime time, unsigned short& hour, unsigned short& min, unsigned short& sec,
+                unsigned short& msec);
+
+// 1 = Sunday .. 7 = Saturday; 0 when the date is out of range as for DecodeDate.
+int DayOfWeek(TDateTime date);
+
+// The local date and time, read through the clock in platform/os/Clock.h.
+TDateTime Date();
+TDateTime Now();
+
+// Format specifiers (letters in any case):
+//   d dd         day without / with leading zero     ddd dddd  "Sun" / "Sunday"
+//   ddddd        ShortDateFormat                     dddddd    LongDateFormat
+//   m mm         month without / with leading zero;  minutes right after h or hh
+//   mmm mmmm     "Jan" / "January"                   yy yyyy   year in two / four digits
+//   h hh         hour (12-hour if am/pm follows)     n nn      minute
+//   s ss         second                              z zzz     millisecond
+//   t tt         ShortTimeFormat / LongTimeFormat
+//   am/pm a/p    the half of the day, in the case written; ampm: "AM" / "PM"
+//   c            ShortDateFormat, then " " and LongTimeFormat unless the time is midnight
+//   /  :         DateSeparator / TimeSeparator       '...' "..."  copied literally
+// Any other character is copied. An empty format means "c".
+std::string FormatDateTime(const std::string& format, TDateTime dt);
+
+// Reads a date: numbers separated by DateSeparator in ShortDateFormat's order of day,
+// month and year; without the year, the current year. Spaces are allowed around the
+// text and the separators. A year of one or two digits follows TwoDigitYearCenturyWindow.
+// EConvertError "'<text>' is not a valid date".
+TDateTime StrToDate(const std::string& text);
+// Reads a time h:m[:s], 24-hour. EConvertError "'<text>' is not a valid time".
+TDateTime StrToTime(const std::string& text);
+// Reads a date, optionally followed by a space and a time, or a time alone (on day 0).
+// EConvertError "'<text>' is not a valid date and time".
+TDateTime StrToDateTime(const std::string& text);
