@@ -1,0 +1,70 @@
+#pragma once
+// Ending the session or the machine: ExitWindowsEx with its Win32 flags, carried out
+// through logind and the desktop's session manager.
+//
+// Unlike Win32, the result is returned with the reason of a failure, so the caller can
+// tell the user instead of carrying on as if it had worked.
+//
+// Authentication: requests go out "interactive", so polkit may ask the user through the
+// desktop's authentication agent. When no agent is there to ask (nobody at a graphical
+// session), logind refuses at once and the result says access denied. When an agent
+// shows a dialog that nobody answers, the call gives up after the timeout and reports
+// no answer; logind keeps the request open meanwhile, so a late confirmation still
+// carries it out.
+#include <optional>
+#include <string>
+
+#include "platform/os/Logind.h"
+#include "platform/os/OsResult.h"
+#include "platform/os/WinTypes.h"
+
+constexpr UINT EWX_LOGOFF = 0x00;
+constexpr UINT EWX_SHUTDOWN = 0x01;
+constexpr UINT EWX_REBOOT = 0x02;
+constexpr UINT EWX_FORCE = 0x04;
+constexpr UINT EWX_POWEROFF = 0x08;
+constexpr UINT EWX_FORCEIFHUNG = 0x10;
+
+using TExitResult = TOsResult;
+
+// What a combination of flags asks for:
+//   EWX_SHUTDOWN, EWX_POWEROFF or both        -> PowerOff  (logind PowerOff)
+//   EWX_REBOOT                                -> Reboot    (logind Reboot)
+//   EWX_LOGOFF                                -> Logoff    (desktop session manager, else logind)
+//   EWX_LOGOFF | EWX_FORCE                    -> ForceLogoff (logind TerminateSession)
+// EWX_FORCE and EWX_FORCEIFHUNG change nothing for power off and reboot: logind does
+// not wait for programs, and overriding inhibitors is asked of polkit by logind itself.
+// Unknown bits, and EWX_REBOOT with EWX_SHUTDOWN or EWX_POWEROFF, are no request at all.
+enum class TExitAction { PowerOff, Reboot, Logoff, ForceLogoff };
+std::optional<TExitAction> ExitActionOf(UINT flags);
+
+struct TExitCapability {
+    TCapability value = TCapability::Unknown;
+    std::string reason;  // why Unknown, or why the flags are no request
+};
+
+// The process-wide handler of these requests; tests and the application may install
+// their own to observe or redirect them.
+class TSessionControl {
+public:
+    virtual ~TSessionControl() = default;
+    virtual TExitResult Exit(UINT flags);
+    virtual TExitCapability CanExit(UINT flags);
+
+    // How long to wait for an answer, time to authenticate included.
+    int TimeoutMs() const { return timeoutMs_; }
+    void SetTimeoutMs(int ms) { timeoutMs_ = ms; }
+
+private:
+    int timeoutMs_ = 25000;
+};
+
+// The handler in use; SetSessionControl(nullptr) restores the system's.
+TSessionControl& SessionControl();
+void SetSessionControl(TSessionControl* control);
+
+// dwReason is accepted for the Win32 signature and not used.
+TExitResult ExitWindowsEx(UINT uFlags, DWORD dwReason);
+// Whether the request could be carried out: logind's CanPowerOff/CanReboot. Ending one's
+// own session needs nobody's permission, so log off is always Yes.
+TExitCapability CanExitWindows(UINT uFlags);

@@ -1,0 +1,44 @@
+#pragma once
+// The requests this program makes of systemd-logind's Manager (org.freedesktop.login1)
+// on the system bus.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/os/OsResult.h"
+
+class TBusConnection;
+
+// logind's answer to CanPowerOff/CanReboot: allowed, allowed after authentication,
+// refused, not applicable on this machine; Unknown when it could not be asked.
+enum class TCapability { Yes, Challenge, No, NotApplicable, Unknown };
+
+TCapability CapabilityFromText(std::string_view text);
+
+class TLogind {
+public:
+    // timeoutMs bounds the requests that may wait for someone to authenticate;
+    // plain questions wait no longer than a few seconds.
+    explicit TLogind(int timeoutMs);
+    ~TLogind();
+
+    TOsResult PowerOff(bool interactive) const;
+    TOsResult Reboot(bool interactive) const;
+
+    // On failure the capability is Unknown and *failure says why.
+    TCapability CanPowerOff(TOsResult* failure = nullptr) const;
+    TCapability CanReboot(TOsResult* failure = nullptr) const;
+
+    // The id of the session the process belongs to (GetSessionByPID, then the session's
+    // Id property: object paths escape ids, so the path is not the id).
+    TOsResult SessionOfProcess(std::uint32_t pid, std::string* id) const;
+    TOsResult TerminateSession(const std::string& id) const;
+
+private:
+    TCapability Can(const char* method, TOsResult* failure) const;
+
+    std::unique_ptr<TBusConnection> bus_;
+    int timeoutMs_;
+    int queryTimeoutMs_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Logging out through the desktop's own session manager, which lets programs close
+// properly, rather than through logind, which ends the session's processes outright.
+#include <optional>
+
+#include "platform/os/OsResult.h"
+
+// Asks the first desktop session manager that answers on the session bus (GNOME, KDE,
+// Xfce, in that order) to log out without a prompt. Returns nothing when none answers
+// (no session bus, none of them there, or the one there lacks the method), so that the
+// caller can fall back; otherwise the manager's answer.
+std::optional<TOsResult> LogoutThroughDesktop(int timeoutMs);
