@@ -81,9 +81,22 @@ private:
     std::string saved_;
 };
 
+// The system's de_DE.UTF-8, or else the one the build made.
+bool SetGermanLocale() {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
+#ifdef RTL_LOCALE_DIR
+    ::setenv("LOCPATH", RTL_LOCALE_DIR, 1);
+    const bool found = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    ::unsetenv("LOCPATH");
+    return found;
+#else
+    return false;
+#endif
+}
+
 TEST(TextToFloat, IgnoresACommaDecimalLocale) {
     LocaleGuard guard;
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    if (!SetGermanLocale()) GTEST_SKIP() << "no de_DE.UTF-8 locale";
     // Make sure the locale really changes what the C run-time reads.
     ASSERT_EQ(std::strtod("1,5", nullptr), 1.5);
     EXPECT_EQ(TextToFloat("1.5"), 1.5);
