@@ -99,3 +99,11 @@ void TComponent::DestroyComponents() {
 }
 
 void TComponent::Notification(TComponent*, TOperation) {}
+
+void TComponent::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+    if (root != this) return;
+    for (TComponent* c : std::vector<TComponent*>(components_))
+        if (!c->HasParent()) proc(c);
+}
+
+bool TComponent::InsertChild(TComponent*) { return false; }

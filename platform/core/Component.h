@@ -1,5 +1,6 @@
 #pragma once
 // Components: ownership, names and free notification.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ public:
     // Asks to be told (through Notification) when other is destroyed.
     void FreeNotification(TComponent* other);
     void RemoveFreeNotification(TComponent* other);
+
+    // Form files: the components written nested inside this one (those owned by root),
+    // and taking one read nested inside it (false: it cannot hold such a component).
+    virtual void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root);
+    virtual bool InsertChild(TComponent* child);
+    // Whether a form file writes this component inside another one rather than at its owner.
+    virtual bool HasParent() const { return false; }
 
     // Frees the owned components, last inserted first.
     void DestroyComponents();

@@ -5,6 +5,7 @@
 #include "platform/core/PopupMenu.h"
 #include "platform/core/WidgetSet.h"
 #include "platform/core/WinControl.h"
+#include "platform/core/Exceptions.h"
 
 const TIdentMap& AlignIdents() {
     static const TIdentMap map{{{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},

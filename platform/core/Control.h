@@ -114,6 +114,7 @@ public:
 
     virtual void Click();
     virtual void DblClick();
+    bool HasParent() const override { return true; }
 
 protected:
     virtual std::unique_ptr<IControlPeer> CreatePeer();

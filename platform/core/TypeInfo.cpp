@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Value.h"
 
 namespace {
 bool SameText(const std::string& a, const std::string& b) {

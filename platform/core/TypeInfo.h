@@ -25,7 +25,7 @@ struct TIdentMap {
     std::optional<std::string> ToIdent(std::int64_t value) const;
 };
 
-enum class TPropKind { Ordinal, Enum, Set, String, Object, Reference, Event, Binary };
+enum class TPropKind { Ordinal, Enum, Set, String, Object, Reference, Event, Binary, List };
 
 struct TPropInfo {
     std::string name;
@@ -46,7 +46,10 @@ struct TPropInfo {
     std::function<bool(TObject*, const std::any&)> setEvent;  // false: wrong signature
     std::function<std::vector<std::uint8_t>(TObject*)> getBin;
     std::function<void(TObject*, const std::vector<std::uint8_t>&)> setBin;
+    std::function<std::vector<std::string>(TObject*)> getList;
+    std::function<void(TObject*, const std::vector<std::string>&)> setList;
     std::function<bool(TObject*)> stored;  // when set and false, the writer leaves it out
+    bool isBool = false;                   // written as True/False
 };
 
 struct TFieldInfo {
@@ -116,6 +119,7 @@ public:
         p.idents = idents;
         p.identsOptional = idents && kind == TPropKind::Ordinal;
         p.storedDefault = def;
+        p.isBool = std::is_same_v<SetterArgT<S>, bool>;
         p.getOrd = [get](TObject* o) { return static_cast<std::int64_t>(Read(get, o)); };
         p.setOrd = [set](TObject* o, std::int64_t v) {
             Write(set, o, static_cast<SetterArgT<S>>(v));
@@ -193,6 +197,15 @@ public:
         p.kind = TPropKind::Binary;
         p.getBin = [get](TObject* o) { return Read(get, o); };
         p.setBin = [set](TObject* o, const std::vector<std::uint8_t>& v) { Write(set, o, v); };
+        return Add(std::move(p));
+    }
+    template <class G, class S>
+    TClassBuilder& List(const std::string& name, G get, S set) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = TPropKind::List;
+        p.getList = [get](TObject* o) { return std::vector<std::string>(Read(get, o)); };
+        p.setList = [set](TObject* o, const std::vector<std::string>& v) { Write(set, o, v); };
         return Add(std::move(p));
     }
     // Leaves the last declared property out of form files while pred is false.

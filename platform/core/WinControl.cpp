@@ -11,6 +11,9 @@ const TClassInfo& TWinControl::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TWinControl>("TWinControl", TControl::StaticClass(), [](TClassBuilder<TWinControl>& c) {
         c.Ord("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
             .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+            .Ord("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
+            .StoredWhen([](TWinControl* o) { return !o->ParentCtl3D(); })
+            .Ord("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D, true)
             .Event("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter)
             .Event("OnExit", &TWinControl::OnExit, &TWinControl::OnExit)
             .Event("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::OnKeyDown)
@@ -216,6 +219,10 @@ bool TWinControl::KeyDownFromPeer(Word& key, TShiftState shift) {
             return false;
         }
     }
+    TCustomForm* form = ParentForm();
+    if (form && form != this && form->KeyPreview()) {
+        if (!form->KeyDownForForm(key, shift)) return false;
+    }
     KeyDown(key, shift);
     if (key == 0) return false;
     if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
@@ -282,4 +289,40 @@ void TWinControl::CreateChildPeers() {
 void TWinControl::DestroyHandle() {
     for (TControl* c : controls_) c->DestroyHandle();
     TControl::DestroyHandle();
+}
+
+void TWinControl::SetCtl3D(bool v) {
+    parentCtl3D_ = false;
+    if (v == ctl3D_) return;
+    ctl3D_ = v;
+    Ctl3DChanged();
+    for (TWinControl* w : TabList())
+        if (w->parentCtl3D_) {
+            w->ctl3D_ = v;
+            w->Ctl3DChanged();
+        }
+}
+
+void TWinControl::SetParentCtl3D(bool v) {
+    parentCtl3D_ = v;
+    if (v && Parent() && Parent()->Ctl3D() != ctl3D_) {
+        ctl3D_ = Parent()->Ctl3D();
+        Ctl3DChanged();
+    }
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+    for (TControl* c : std::vector<TControl*>(controls_))
+        if (c->Owner() == root) proc(c);
+    if (root == this) {
+        for (int i = 0; i < ComponentCount(); ++i)
+            if (!Components(i)->HasParent()) proc(Components(i));
+    }
+}
+
+bool TWinControl::InsertChild(TComponent* child) {
+    auto* control = dynamic_cast<TControl*>(child);
+    if (!control) return false;
+    control->SetParent(this);
+    return true;
 }

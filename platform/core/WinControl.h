@@ -36,11 +36,19 @@ public:
     virtual bool CanFocus() const;
     virtual void SetFocus();
 
+    // The sunken 3-D look of native controls; a control follows its parent's by default.
+    bool Ctl3D() const { return ctl3D_; }
+    void SetCtl3D(bool v);
+    bool ParentCtl3D() const { return parentCtl3D_; }
+    void SetParentCtl3D(bool v);
+
     TNotifyEvent OnEnter, OnExit;
     TKeyEvent OnKeyDown, OnKeyUp;
     TKeyPressEvent OnKeyPress;
 
     void Dispatch(void* message) override;
+    void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+    bool InsertChild(TComponent* child) override;
     void HandleNeeded() override;
     void DestroyHandle() override;
 
@@ -65,6 +73,7 @@ protected:
     void EnabledChanged() override;
     void Loaded() override;
     void CreateChildPeers();
+    virtual void Ctl3DChanged() { Invalidate(); }
 
 private:
     std::vector<TControl*> controls_;  // z-order, bottom first
@@ -72,4 +81,5 @@ private:
     bool realigning_ = false;
     int borderWidth_ = 0;
     bool tabStop_ = false;
+    bool ctl3D_ = true, parentCtl3D_ = true;
 };

@@ -1,0 +1,151 @@
+#include "platform/core/Application.h"
+
+#include <algorithm>
+
+#include "platform/core/Control.h"
+#include "platform/core/CustomForm.h"
+#include "platform/core/WidgetSet.h"
+
+TApplication* Application = nullptr;
+
+const TClassInfo& TApplication::StaticClass() {
+    static const TClassInfo info = MakeClassInfo<TApplication>("TApplication", TComponent::StaticClass());
+    return info;
+}
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+    if (!Application) Application = this;
+}
+
+TApplication::~TApplication() {
+    MarkDestroying();
+    DestroyComponents();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Run() {
+    if (terminated_) return;
+    if (mainForm_) Guard([this] { mainForm_->Show(); });
+    if (WidgetSet() && !terminated_) WidgetSet()->Run();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    if (WidgetSet()) WidgetSet()->Quit();
+}
+
+void TApplication::ProcessMessages() {
+    if (WidgetSet()) WidgetSet()->ProcessMessages();
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    if (!WidgetSet()) return IDCANCEL;
+    return WidgetSet()->MessageBox(text, caption.empty() ? title_ : caption, flags);
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    if (OnException) {
+        OnException(e);
+        return;
+    }
+    std::string text = e.what();
+    if (!text.empty() && text.back() != '.') text += '.';
+    MessageBox(text, title_, MB_OK | MB_ICONERROR);
+}
+
+void TApplication::Guard(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowException(std::runtime_error("Unknown exception"));
+    }
+}
+
+void TApplication::Minimize() {
+    if (MinimizeRoute && !routing_) {
+        routing_ = true;
+        Guard(MinimizeRoute);
+        routing_ = false;
+        return;
+    }
+    for (TCustomForm* f : forms_)
+        if (f->Visible() && f->FormPeer()) f->FormPeer()->ShowMinimized();
+}
+
+void TApplication::Restore() {
+    if (RestoreRoute && !routing_) {
+        routing_ = true;
+        Guard(RestoreRoute);
+        routing_ = false;
+        return;
+    }
+    ShowWindows();
+}
+
+void TApplication::HideWindows() {
+    for (TCustomForm* f : forms_) {
+        if (f->Visible()) {
+            if (std::find(hiddenForms_.begin(), hiddenForms_.end(), f) == hiddenForms_.end())
+                hiddenForms_.push_back(f);
+            f->Hide();
+        }
+    }
+}
+
+void TApplication::ShowWindows() {
+    std::vector<TCustomForm*> list;
+    list.swap(hiddenForms_);
+    for (TCustomForm* f : list) f->Show();
+    for (TCustomForm* f : forms_)
+        if (f->Visible() && f->FormPeer()) {
+            if (f->FormPeer()->IsMinimized()) f->FormPeer()->SetVisible(true);
+        }
+    TCustomForm* front = mainForm_;
+    for (TCustomForm* f : forms_)
+        if (f->Modal() && f->Visible()) front = f;
+    if (front && front->Visible() && front->FormPeer()) front->FormPeer()->Activate();
+}
+
+void TApplication::MouseOver(TControl* control) {
+    if (control == mouseControl_) return;
+    TControl* old = mouseControl_;
+    mouseControl_ = control;
+    // While a control holds the capture only it hears of the mouse coming and going.
+    if (old && (!captureControl_ || captureControl_ == old)) old->Perform(CM_MOUSELEAVE, 0, 0);
+    if (control && mouseControl_ == control && (!captureControl_ || captureControl_ == control))
+        control->Perform(CM_MOUSEENTER, 0, 0);
+}
+
+void TApplication::ControlHidden(TControl* control) {
+    auto inside = [control](TControl* c) {
+        for (; c; c = c->Parent())
+            if (c == control) return true;
+        return false;
+    };
+    if (inside(mouseControl_)) mouseControl_ = nullptr;
+    if (inside(captureControl_)) captureControl_ = nullptr;
+}
+
+void TApplication::ControlDestroyed(TControl* control) {
+    if (mouseControl_ == control) mouseControl_ = nullptr;
+    if (captureControl_ == control) captureControl_ = nullptr;
+}
+
+void TApplication::FormCreated(TCustomForm* form) { forms_.push_back(form); }
+
+void TApplication::FormDestroyed(TCustomForm* form) {
+    std::erase(forms_, form);
+    std::erase(hiddenForms_, form);
+    if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
+}
+
+void ShowMessage(const std::string& text) {
+    if (Application) Application->MessageBox(text, Application->Title(), MB_OK);
+}

@@ -1,0 +1,313 @@
+#include "platform/core/CustomForm.h"
+
+#include <algorithm>
+
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/WidgetSet.h"
+
+namespace {
+const TIdentMap kBorderIcons{{{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
+                              {"biMaximize", biMaximize}, {"biHelp", biHelp}}};
+const TIdentMap kPositions{{{"poDesigned", poDesigned}, {"poDefault", poDefault},
+                            {"poDefaultPosOnly", poDefaultPosOnly}, {"poDefaultSizeOnly", poDefaultSizeOnly},
+                            {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter},
+                            {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter}}};
+}  // namespace
+
+const TIdentMap& BorderStyleIdents() {
+    static const TIdentMap map{{{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
+                                {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
+                                {"bsSizeToolWin", bsSizeToolWin}}};
+    return map;
+}
+
+const TClassInfo& TCustomForm::StaticClass() {
+    static const TClassInfo info = MakeClassInfo<TCustomForm>("TCustomForm", TWinControl::StaticClass(), [](TClassBuilder<TCustomForm>& c) {
+        c.Str("Caption", &TControl::Caption, &TControl::SetCaption)
+            .Enum("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle, BorderStyleIdents(), bsSizeable)
+            .Set("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons, kBorderIcons,
+                 TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Mask())
+            .Ord("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0)
+            .Ord("ClientWidth", [](TCustomForm* f) { return f->ClientWidth(); },
+                 [](TCustomForm* f, int v) { f->SetClientWidth(v); })
+            .Ord("ClientHeight", [](TCustomForm* f) { return f->ClientHeight(); },
+                 [](TCustomForm* f, int v) { f->SetClientHeight(v); })
+            .Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition, kPositions, poDesigned)
+            .Ord("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled, true)
+            .Ord("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false)
+            .Ref<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
+            .Event("OnClose", &TCustomForm::OnClose, &TCustomForm::OnClose)
+            .Event("OnCreate", &TCustomForm::OnCreate, &TCustomForm::OnCreate)
+            .Event("OnDestroy", &TCustomForm::OnDestroy, &TCustomForm::OnDestroy)
+            .Event("OnShow", &TCustomForm::OnShow, &TCustomForm::OnShow)
+            .Event("OnHide", &TCustomForm::OnHide, &TCustomForm::OnHide)
+            .Event("OnActivate", &TCustomForm::OnActivate, &TCustomForm::OnActivate)
+            .Event("OnDeactivate", &TCustomForm::OnDeactivate, &TCustomForm::OnDeactivate);
+    });
+    return info;
+}
+
+const TClassInfo& TForm::StaticClass() {
+    static const TClassInfo info = MakeClassInfo<TForm>("TForm", TCustomForm::StaticClass());
+    return info;
+}
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+    SetVisible(false);
+    SetColor(clBtnFace);
+    SetParentColor(false);
+    SetParentFont(false);
+    UpdateBounds(0, 0, 320, 240);
+    if (Application) Application->FormCreated(this);
+}
+
+TCustomForm::~TCustomForm() {
+    MarkDestroying();
+    if (OnDestroy) {
+        if (Application) Application->Guard([this] { OnDestroy(this); });
+    }
+    if (Application) Application->FormDestroyed(this);
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
+    borderStyle_ = v;
+    if (FormPeer()) FormPeer()->SetStyle(StyleFlags());
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons v) {
+    borderIcons_ = v;
+    if (FormPeer()) FormPeer()->SetStyle(StyleFlags());
+}
+
+TFormStyleFlags TCustomForm::StyleFlags() {
+    TCreateParams params;
+    CreateParams(params);
+    TFormStyleFlags s;
+    s.sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
+    s.hasCaption = borderStyle_ != bsNone && !(params.Style & WS_POPUP);
+    s.systemMenu = s.hasCaption && borderIcons_.Contains(biSystemMenu);
+    s.minimizeBox = s.systemMenu && borderIcons_.Contains(biMinimize) && borderStyle_ != bsDialog &&
+                    borderStyle_ != bsToolWindow && borderStyle_ != bsSizeToolWin;
+    s.maximizeBox = s.minimizeBox && borderIcons_.Contains(biMaximize) && borderStyle_ == bsSizeable;
+    s.toolWindow = (params.ExStyle & WS_EX_TOOLWINDOW) || borderStyle_ == bsToolWindow ||
+                   borderStyle_ == bsSizeToolWin;
+    return s;
+}
+
+void TCustomForm::CreateParams(TCreateParams&) {}
+
+TRect TCustomForm::Frame() const { return frame_; }
+
+TRect TCustomForm::ClientRect() const {
+    const int bw = BorderWidth();
+    return {0, 0, Width() - frame_.Left - frame_.Right - 2 * bw, Height() - frame_.Top - frame_.Bottom - 2 * bw};
+}
+
+TPoint TCustomForm::ClientOrigin() const {
+    return {Left() + frame_.Left + BorderWidth(), Top() + frame_.Top + BorderWidth()};
+}
+
+void TCustomForm::SetClientSize(int width, int height) {
+    const int bw = BorderWidth();
+    SetBounds(Left(), Top(), width + frame_.Left + frame_.Right + 2 * bw,
+              height + frame_.Top + frame_.Bottom + 2 * bw);
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+    TWinControl::SetBounds(left, top, width, height);
+}
+
+void TCustomForm::FrameChangedFromPeer() {
+    if (!FormPeer()) return;
+    const TRect f = FormPeer()->FrameExtents();
+    if (f == frame_) return;
+    // Keep the client size; the outer size grows by the frame.
+    const int cw = ClientWidth(), ch = ClientHeight();
+    frame_ = f;
+    UpdateBounds(Left(), Top(), cw + f.Left + f.Right + 2 * BorderWidth(), ch + f.Top + f.Bottom + 2 * BorderWidth());
+}
+
+void TCustomForm::TextChanged() {
+    if (FormPeer()) FormPeer()->SetCaption(Caption());
+}
+
+void TCustomForm::Paint() {
+    Canvas()->Brush.SetColor(Color());
+    Canvas()->FillRect(ClientRect());
+}
+
+void TCustomForm::AdjustClientRect(TRect&) const {
+    // The border lies outside the client area of a window.
+}
+
+void TCustomForm::HandleNeeded() {
+    if (HandleAllocated() || !WidgetSet()) return;
+    SetPeer(CreatePeer());
+    FormPeer()->SetCaption(Caption());
+    FormPeer()->SetStyle(StyleFlags());
+    FormPeer()->SetClientOffset(BorderWidth());
+    PushStateToPeer();
+    CreateChildPeers();
+}
+
+std::unique_ptr<IControlPeer> TCustomForm::CreatePeer() { return WidgetSet()->CreateFormPeer(*this); }
+
+void TCustomForm::ApplyPosition() {
+    if (positioned_) return;
+    positioned_ = true;
+    if (!WidgetSet()) return;
+    if (position_ == poScreenCenter || position_ == poDesktopCenter) {
+        const TRect s = WidgetSet()->ScreenRect();
+        SetBounds(s.Left + (s.Width() - Width()) / 2, s.Top + (s.Height() - Height()) / 2, Width(), Height());
+    }
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    if (FormPeer()) FormPeer()->Activate();
+}
+
+void TCustomForm::VisibleChanged() {
+    if (Visible()) {
+        HandleNeeded();
+        ApplyPosition();
+        if (FormPeer()) FormPeer()->SetClientOffset(BorderWidth());
+        TControl::VisibleChanged();
+        FrameChangedFromPeer();
+        if (!focused_) {
+            auto list = TabOrderList();
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [](TWinControl* w) { return w->TabStop() && w->CanFocus(); });
+            if (it != list.end()) SetFocusedControl(*it);
+        } else if (focused_->Peer()) {
+            focused_->Peer()->SetFocus();
+        }
+        if (OnShow) OnShow(this);
+    } else {
+        TControl::VisibleChanged();
+        if (OnHide) OnHide(this);
+    }
+}
+
+void TCustomForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone) return;
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    else if (action == caMinimize && FormPeer())
+        FormPeer()->ShowMinimized();
+    else
+        Hide();
+}
+
+void TCustomForm::DoClose(TCloseAction& action) {
+    if (OnClose) OnClose(this, action);
+}
+
+int TCustomForm::ShowModal() {
+    if (Visible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+    if (!WidgetSet()) throw EInvalidOperation("No window system to show a modal window on");
+    modal_ = true;
+    modalResult_ = mrNone;
+    HandleNeeded();
+    FormPeer()->SetModal(true);
+    try {
+        Show();
+        WidgetSet()->RunNested([this] { return modalResult_ != mrNone || (Application && Application->Terminated()); });
+    } catch (...) {
+        modal_ = false;
+        throw;
+    }
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    modal_ = false;
+    if (FormPeer()) FormPeer()->SetModal(false);
+    Hide();
+    return modalResult_;
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+    if (Loading()) {
+        focused_ = control;
+        return;
+    }
+    if (control && !control->CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    SetFocusedControl(control);
+    if (control && control->Peer()) control->Peer()->SetFocus();
+}
+
+void TCustomForm::SetFocusedControl(TWinControl* control) {
+    TWinControl* old = focused_;
+    if (old == control) return;
+    focused_ = control;
+    for (TWinControl* c = old; c && c != this && !(control && c->ContainsControl(control)); c = c->Parent())
+        c->Perform(CM_EXIT, 0, 0);
+    if (focused_ != control) return;  // a handler moved the focus elsewhere
+    std::vector<TWinControl*> enters;
+    for (TWinControl* c = control; c && c != this && !(old && c->ContainsControl(old)); c = c->Parent())
+        enters.push_back(c);
+    for (auto it = enters.rbegin(); it != enters.rend(); ++it) {
+        (*it)->Perform(CM_ENTER, 0, 0);
+        if (focused_ != control) return;
+    }
+}
+
+void TCustomForm::ControlRemoved(TControl* control) {
+    auto* w = dynamic_cast<TWinControl*>(control);
+    if (focused_ && w && w->ContainsControl(focused_)) focused_ = nullptr;
+}
+
+std::vector<TWinControl*> TCustomForm::TabOrderList() const {
+    std::vector<TWinControl*> result;
+    std::function<void(const TWinControl*)> walk = [&](const TWinControl* parent) {
+        for (TWinControl* w : parent->TabList()) {
+            result.push_back(w);
+            walk(w);
+        }
+    };
+    walk(this);
+    return result;
+}
+
+void TCustomForm::SelectNext(TWinControl* current, bool forward) {
+    auto list = TabOrderList();
+    if (list.empty()) return;
+    const int n = static_cast<int>(list.size());
+    int start = static_cast<int>(std::find(list.begin(), list.end(), current) - list.begin());
+    if (start == n) start = forward ? n - 1 : 0;
+    for (int step = 1; step <= n; ++step) {
+        int i = ((forward ? start + step : start - step) % n + n) % n;
+        TWinControl* w = list[static_cast<size_t>(i)];
+        if (w->TabStop() && w->CanFocus()) {
+            w->SetFocus();
+            return;
+        }
+    }
+}
+
+void TCustomForm::CloseFromPeer() { Close(); }
+
+void TCustomForm::ActivatedFromPeer(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+        if (OnActivate) OnActivate(this);
+    } else if (OnDeactivate) {
+        OnDeactivate(this);
+    }
+}
+
+void TCustomForm::MinimizedFromPeer() {
+    if (Application) Application->Minimize();
+}
+
+bool TCustomForm::KeyDownForForm(Word& key, TShiftState shift) {
+    KeyDown(key, shift);
+    return key != 0;
+}

@@ -1,0 +1,348 @@
+#include "platform/core/FormText.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+#include "platform/core/Exceptions.h"
+
+namespace {
+
+class Parser {
+public:
+    explicit Parser(const std::string& text) : s_(text) {}
+
+    TFormObject Root() {
+        SkipSpace();
+        TFormObject root = Object();
+        SkipSpace();
+        if (pos_ < s_.size()) Fail("text after the final 'end'");
+        return root;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw EReadError("Form file line " + std::to_string(line_) + ": " + what);
+    }
+
+    bool AtEnd() const { return pos_ >= s_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : s_[pos_]; }
+    void Advance() {
+        if (s_[pos_] == '\n') ++line_;
+        ++pos_;
+    }
+
+    // Spaces, line breaks and "//" comments.
+    void SkipSpace() {
+        while (!AtEnd()) {
+            const char c = Peek();
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                Advance();
+            } else if (c == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '/') {
+                while (!AtEnd() && Peek() != '\n') Advance();
+            } else {
+                break;
+            }
+        }
+    }
+    void SkipBlanks() {
+        while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\r')) Advance();
+    }
+
+    static bool IdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+    static bool IdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+    std::string Ident(const char* what) {
+        if (!IdentStart(Peek())) Fail(std::string("expected ") + what);
+        const size_t start = pos_;
+        while (!AtEnd() && IdentChar(Peek())) Advance();
+        return s_.substr(start, pos_ - start);
+    }
+
+    std::string DottedIdent() {
+        std::string name = Ident("a property name");
+        while (Peek() == '.') {
+            Advance();
+            name += "." + Ident("a property name after '.'");
+        }
+        return name;
+    }
+
+    TFormObject Object() {
+        TFormObject obj;
+        obj.line = line_;
+        const std::string keyword = Ident("'object'");
+        if (keyword != "object" && keyword != "inherited" && keyword != "inline")
+            Fail("expected 'object', found '" + keyword + "'");
+        SkipBlanks();
+        obj.name = Ident("a component name");
+        SkipBlanks();
+        if (Peek() != ':') Fail("expected ':' and a class name after '" + obj.name + "'");
+        Advance();
+        SkipBlanks();
+        obj.className = Ident("a class name");
+        for (;;) {
+            SkipSpace();
+            if (AtEnd()) Fail("missing 'end' of object '" + obj.name + "' begun on line " + std::to_string(obj.line));
+            const size_t save = pos_;
+            const int saveLine = line_;
+            const std::string word = DottedIdent();
+            if (word == "end") return obj;
+            if (word == "object" || word == "inherited" || word == "inline") {
+                pos_ = save;
+                line_ = saveLine;
+                obj.children.push_back(Object());
+                continue;
+            }
+            TFormProperty prop;
+            prop.path = word;
+            prop.line = saveLine;
+            SkipBlanks();
+            if (Peek() != '=') Fail("expected '=' after '" + word + "'");
+            Advance();
+            SkipSpace();
+            prop.value = Value();
+            obj.properties.push_back(std::move(prop));
+        }
+    }
+
+    TValue Value() {
+        const char c = Peek();
+        if (c == '\'' || c == '#') return TValue::Str(StringValue());
+        if (c == '-' || c == '+' || std::isdigit(static_cast<unsigned char>(c))) return Number();
+        if (c == '[') return SetValue();
+        if (c == '(') return ListValue();
+        if (c == '{') return BinaryValue();
+        if (IdentStart(c)) return TValue::Ident(DottedIdent());
+        if (AtEnd()) Fail("expected a value, found the end of the file");
+        Fail(std::string("unexpected character '") + c + "' where a value should be");
+    }
+
+    TValue Number() {
+        const size_t start = pos_;
+        if (Peek() == '-' || Peek() == '+') Advance();
+        if (!std::isdigit(static_cast<unsigned char>(Peek()))) Fail("expected digits after the sign");
+        bool real = false;
+        while (!AtEnd() && (std::isdigit(static_cast<unsigned char>(Peek())) || Peek() == '.' || Peek() == 'e' ||
+                            Peek() == 'E' || ((Peek() == '-' || Peek() == '+') && (s_[pos_ - 1] == 'e' || s_[pos_ - 1] == 'E')))) {
+            if (!std::isdigit(static_cast<unsigned char>(Peek()))) real = true;
+            Advance();
+        }
+        std::string text = s_.substr(start, pos_ - start);
+        if (!text.empty() && text[0] == '+') text.erase(0, 1);
+        TValue v;
+        if (real) {
+            v.kind = TValue::Float;
+            auto r = std::from_chars(text.data(), text.data() + text.size(), v.real);
+            if (r.ec != std::errc() || r.ptr != text.data() + text.size()) Fail("'" + text + "' is not a number");
+        } else {
+            v.kind = TValue::Integer;
+            auto r = std::from_chars(text.data(), text.data() + text.size(), v.integer);
+            if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+                Fail("'" + text + "' is not an integer in range");
+        }
+        return v;
+    }
+
+    // 'quoted' pieces with '' for a quote, #nn characters, joined by '+' across lines.
+    std::string StringValue() {
+        std::string result;
+        for (;;) {
+            if (Peek() == '\'') {
+                Advance();
+                for (;;) {
+                    if (AtEnd() || Peek() == '\n') Fail("unterminated string");
+                    if (Peek() == '\'') {
+                        Advance();
+                        if (Peek() == '\'') {
+                            result += '\'';
+                            Advance();
+                            continue;
+                        }
+                        break;
+                    }
+                    result += Peek();
+                    Advance();
+                }
+            } else if (Peek() == '#') {
+                Advance();
+                const size_t start = pos_;
+                while (!AtEnd() && std::isdigit(static_cast<unsigned char>(Peek()))) Advance();
+                int code = 0;
+                auto r = std::from_chars(s_.data() + start, s_.data() + pos_, code);
+                if (start == pos_ || r.ec != std::errc() || code > 255) Fail("bad character code after '#'");
+                result += static_cast<char>(code);
+            } else {
+                break;
+            }
+            const size_t save = pos_;
+            const int saveLine = line_;
+            SkipBlanks();
+            if (Peek() == '+') {
+                Advance();
+                SkipSpace();
+                if (Peek() != '\'' && Peek() != '#') Fail("expected a string after '+'");
+            } else {
+                pos_ = save;
+                line_ = saveLine;
+                if (Peek() != '\'' && Peek() != '#') break;
+            }
+        }
+        return result;
+    }
+
+    TValue SetValue() {
+        TValue v;
+        v.kind = TValue::Set;
+        Advance();
+        SkipSpace();
+        if (Peek() == ']') {
+            Advance();
+            return v;
+        }
+        for (;;) {
+            SkipSpace();
+            v.items.push_back(Ident("a set element"));
+            SkipSpace();
+            if (Peek() == ',') {
+                Advance();
+                continue;
+            }
+            if (Peek() == ']') {
+                Advance();
+                return v;
+            }
+            Fail("expected ',' or ']' in a set");
+        }
+    }
+
+    TValue ListValue() {
+        TValue v;
+        v.kind = TValue::List;
+        Advance();
+        for (;;) {
+            SkipSpace();
+            if (Peek() == ')') {
+                Advance();
+                return v;
+            }
+            if (Peek() != '\'' && Peek() != '#') Fail("expected a string or ')' in a list");
+            v.items.push_back(StringValue());
+        }
+    }
+
+    TValue BinaryValue() {
+        TValue v;
+        v.kind = TValue::Binary;
+        Advance();
+        int nibble = -1;
+        for (;;) {
+            SkipSpace();
+            if (AtEnd()) Fail("missing '}' after binary data");
+            const char c = Peek();
+            if (c == '}') {
+                Advance();
+                break;
+            }
+            int d;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else Fail(std::string("bad hex digit '") + c + "' in binary data");
+            Advance();
+            if (nibble < 0) {
+                nibble = d;
+            } else {
+                v.bytes.push_back(static_cast<std::uint8_t>(nibble * 16 + d));
+                nibble = -1;
+            }
+        }
+        if (nibble >= 0) Fail("odd number of hex digits in binary data");
+        return v;
+    }
+
+    const std::string& s_;
+    size_t pos_ = 0;
+    int line_ = 1;
+};
+
+std::string Quote(const std::string& s) {
+    std::string out;
+    bool inQuotes = false;
+    for (unsigned char c : s) {
+        if (c >= 32 && c < 127) {
+            if (!inQuotes) {
+                out += '\'';
+                inQuotes = true;
+            }
+            out += c == '\'' ? std::string("''") : std::string(1, static_cast<char>(c));
+        } else {
+            if (inQuotes) {
+                out += '\'';
+                inQuotes = false;
+            }
+            out += '#' + std::to_string(c);
+        }
+    }
+    if (inQuotes) out += '\'';
+    return out.empty() ? "''" : out;
+}
+
+void Write(const TFormObject& obj, int depth, std::string& out) {
+    const std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    out += indent + "object " + obj.name + ": " + obj.className + "\n";
+    for (const TFormProperty& p : obj.properties) {
+        std::string value = FormatFormValue(p.value);
+        if (p.value.kind == TValue::List) {
+            value = "(";
+            for (const std::string& item : p.value.items) value += "\n" + indent + "    " + Quote(item);
+            value += ")";
+        }
+        out += indent + "  " + p.path + " = " + value + "\n";
+    }
+    for (const TFormObject& child : obj.children) Write(child, depth + 1, out);
+    out += indent + "end\n";
+}
+
+}  // namespace
+
+TFormObject ParseFormText(const std::string& text) { return Parser(text).Root(); }
+
+std::string FormatFormText(const TFormObject& object) {
+    std::string out;
+    Write(object, 0, out);
+    return out;
+}
+
+std::string FormatFormValue(const TValue& v) {
+    switch (v.kind) {
+        case TValue::Integer: return std::to_string(v.integer);
+        case TValue::Float: {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.17g", v.real);
+            return buf;
+        }
+        case TValue::String: return Quote(v.text);
+        case TValue::Identifier: return v.text;
+        case TValue::Set: {
+            std::string s = "[";
+            for (size_t i = 0; i < v.items.size(); ++i) s += (i ? ", " : "") + v.items[i];
+            return s + "]";
+        }
+        case TValue::List: {
+            std::string s = "(";
+            for (const std::string& item : v.items) s += " " + Quote(item);
+            return s + ")";
+        }
+        case TValue::Binary: {
+            static const char* hex = "0123456789ABCDEF";
+            std::string s = "{";
+            for (std::uint8_t b : v.bytes) {
+                s += hex[b >> 4];
+                s += hex[b & 15];
+            }
+            return s + "}";
+        }
+    }
+    return {};
+}

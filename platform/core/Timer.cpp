@@ -1,0 +1,73 @@
+#include "platform/core/Timer.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/WidgetSet.h"
+#include "platform/os/Clock.h"
+
+const TClassInfo& TTimer::StaticClass() {
+    static const TClassInfo info = MakeClassInfo<TTimer>("TTimer", TComponent::StaticClass(), [](TClassBuilder<TTimer>& c) {
+        c.Ord("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
+            .Ord("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
+            .Event("OnTimer", &TTimer::OnTimer, &TTimer::OnTimer);
+    });
+    return info;
+}
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
+
+TTimer::~TTimer() { peer_.reset(); }
+
+void TTimer::SetEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    Restart();
+}
+
+void TTimer::SetInterval(std::uint32_t v) {
+    if (v == interval_) return;
+    interval_ = v;
+    Restart();
+}
+
+void TTimer::Loaded() {
+    TComponent::Loaded();
+    Restart();
+}
+
+void TTimer::Restart() {
+    if (peer_) peer_->Cancel();
+    if (!enabled_ || interval_ == 0 || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
+    if (!peer_) {
+        if (!WidgetSet()) return;
+        peer_ = WidgetSet()->CreateTimerPeer(*this);
+        if (!peer_) throw EOutOfResources("Not enough timers available");
+    }
+    nextDue_ = MonotonicMs() + interval_;
+    ScheduleNext();
+}
+
+void TTimer::ScheduleNext() {
+    const std::int64_t delay = nextDue_ - MonotonicMs();
+    peer_->Schedule(delay > 0 ? delay : 0);
+}
+
+void TTimer::AlarmFromPeer() {
+    if (!enabled_ || interval_ == 0) return;
+    if (MonotonicMs() < nextDue_) {  // woke early (long intervals are slept in pieces)
+        ScheduleNext();
+        return;
+    }
+    const std::uint32_t interval = interval_;
+    const std::int64_t due = nextDue_;
+    if (OnTimer) {
+        if (Application)
+            Application->Guard([this] { OnTimer(this); });
+        else
+            OnTimer(this);
+    }
+    // The handler may have stopped, restarted or destroyed... only go on if untouched.
+    if (!enabled_ || interval_ != interval || nextDue_ != due || !peer_) return;
+    nextDue_ = due + interval;
+    ScheduleNext();
+}

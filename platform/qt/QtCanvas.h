@@ -1,0 +1,29 @@
+#pragma once
+// TCanvas drawing with a QPainter.
+#include <QPainter>
+
+#include "platform/core/Canvas.h"
+
+class QtCanvas : public TCanvas {
+public:
+    explicit QtCanvas(QPainter& painter) : p_(painter) {}
+
+    void FillRect(const TRect& r) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    int DrawText(const std::string& text, TRect& r, unsigned flags) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+    void Draw(int x, int y, const TBitmap& bitmap) override;
+    void StretchDraw(const TRect& r, const TBitmap& bitmap) override;
+
+private:
+    void UsePen();
+    QPainter& p_;
+    TPoint pos_;
+};
+
+// The bitmap as Qt draws it, with its transparent colour keyed out when asked.
+const QPixmap& PixmapOf(const TBitmap& bitmap);

@@ -1,0 +1,108 @@
+#include "platform/qt/QtConvert.h"
+
+#include <QHash>
+
+QColor ToQColor(TColor color) {
+    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+QString FontFamilyFor(const std::string& name) {
+    // Metric-compatible stand-ins for the families the window layouts were drawn with.
+    static const QHash<QString, QString> map{
+        {"ms sans serif", "Liberation Sans"}, {"arial", "Liberation Sans"},
+        {"times new roman", "Liberation Serif"}, {"courier new", "Liberation Mono"},
+        {"tahoma", "DejaVu Sans"}, {"verdana", "DejaVu Sans"},
+    };
+    const QString key = QString::fromStdString(name).toLower();
+    return map.value(key, QString::fromStdString(name));
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont f(FontFamilyFor(font.Name()));
+    const int h = font.Height();
+    // A negative height is the character height; a positive one includes the leading.
+    f.setPixelSize(h < 0 ? -h : std::max(1, h * 4 / 5));
+    f.setBold(font.Style().Contains(fsBold));
+    f.setItalic(font.Style().Contains(fsItalic));
+    f.setUnderline(font.Style().Contains(fsUnderline));
+    f.setStrikeOut(font.Style().Contains(fsStrikeOut));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+Qt::CursorShape ToQtCursor(TCursor cursor) {
+    switch (cursor) {
+        case crNone: return Qt::BlankCursor;
+        case crCross: return Qt::CrossCursor;
+        case crIBeam: return Qt::IBeamCursor;
+        case crSizeNESW: return Qt::SizeBDiagCursor;
+        case crSizeNS: return Qt::SizeVerCursor;
+        case crSizeNWSE: return Qt::SizeFDiagCursor;
+        case crSizeWE: return Qt::SizeHorCursor;
+        case crUpArrow: return Qt::UpArrowCursor;
+        case crHourGlass: return Qt::WaitCursor;
+        case crDrag: return Qt::DragCopyCursor;
+        case crNoDrop:
+        case crNo: return Qt::ForbiddenCursor;
+        case crHandPoint: return Qt::PointingHandCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    TShiftState s;
+    if (modifiers & Qt::ShiftModifier) s << ssShift;
+    if (modifiers & Qt::AltModifier) s << ssAlt;
+    if (modifiers & Qt::ControlModifier) s << ssCtrl;
+    if (buttons & Qt::LeftButton) s << ssLeft;
+    if (buttons & Qt::RightButton) s << ssRight;
+    if (buttons & Qt::MiddleButton) s << ssMiddle;
+    return s;
+}
+
+bool MouseButtonFromQt(Qt::MouseButton button, TMouseButton& out) {
+    switch (button) {
+        case Qt::LeftButton: out = mbLeft; return true;
+        case Qt::RightButton: out = mbRight; return true;
+        case Qt::MiddleButton: out = mbMiddle; return true;
+        default: return false;
+    }
+}
+
+Word VirtualKeyFromQt(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<Word>('A' + (key - Qt::Key_A));
+    if (event.modifiers() & Qt::KeypadModifier) {
+        if (key == Qt::Key_Plus) return VK_ADD;
+        if (key == Qt::Key_Minus) return VK_SUBTRACT;
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<Word>(0x60 + (key - Qt::Key_0));
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<Word>('0' + (key - Qt::Key_0));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<Word>(VK_F1 + (key - Qt::Key_F1));
+    switch (key) {
+        case Qt::Key_Backspace: return VK_BACK;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return VK_RETURN;
+        case Qt::Key_Shift: return VK_SHIFT;
+        case Qt::Key_Control: return VK_CONTROL;
+        case Qt::Key_Alt: return VK_MENU;
+        case Qt::Key_Escape: return VK_ESCAPE;
+        case Qt::Key_Space: return VK_SPACE;
+        case Qt::Key_PageUp: return VK_PRIOR;
+        case Qt::Key_PageDown: return VK_NEXT;
+        case Qt::Key_End: return VK_END;
+        case Qt::Key_Home: return VK_HOME;
+        case Qt::Key_Left: return VK_LEFT;
+        case Qt::Key_Up: return VK_UP;
+        case Qt::Key_Right: return VK_RIGHT;
+        case Qt::Key_Down: return VK_DOWN;
+        case Qt::Key_Insert: return VK_INSERT;
+        case Qt::Key_Delete: return VK_DELETE;
+        case Qt::Key_Plus: return 0xBB;
+        case Qt::Key_Minus: return 0xBD;
+        default: return 0;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Values of the core turned into Qt's, and Qt's input turned into the core's.
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/core/Color.h"
+#include "platform/core/Cursor.h"
+#include "platform/core/Event.h"
+#include "platform/core/Font.h"
+
+QColor ToQColor(TColor color);
+// The installed family that stands in for a family the layouts were made for.
+QString FontFamilyFor(const std::string& name);
+QFont ToQFont(const TFont& font);
+Qt::CursorShape ToQtCursor(TCursor cursor);
+
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
+bool MouseButtonFromQt(Qt::MouseButton button, TMouseButton& out);
+// The virtual-key number of a key, or 0 when it has none.
+Word VirtualKeyFromQt(const QKeyEvent& event);

@@ -1,0 +1,135 @@
+#include "platform/qt/QtFormPeer.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "platform/core/Application.h"
+#include "platform/qt/QtConvert.h"
+
+class QtFormWindow : public QWidget {
+public:
+    explicit QtFormWindow(TCustomForm& form) : QWidget(nullptr, Qt::Window), form_(form) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), ToQColor(form_.Color()));
+    }
+    void closeEvent(QCloseEvent* event) override {
+        // The form decides: hide, end the program, or stay.
+        event->ignore();
+        Application->Guard([this] { form_.CloseFromPeer(); });
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !minimizing_) {
+            Application->Guard([this] { form_.MinimizedFromPeer(); });
+        } else if (event->type() == QEvent::ActivationChange) {
+            Application->Guard([this] { form_.ActivatedFromPeer(isActiveWindow()); });
+        }
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        Application->Guard([this] { form_.FrameChangedFromPeer(); });
+    }
+
+public:
+    bool minimizing_ = false;
+
+private:
+    TCustomForm& form_;
+};
+
+QtFormPeer::QtFormPeer(TCustomForm& form)
+    : QtWidgetPeer(form, new QtFormWindow(form)), form_(form), window_(static_cast<QtFormWindow*>(widget_.data())) {
+    client_ = new QtPaintedWidget(form, window_);
+    client_->setProperty("vclControl", QVariant::fromValue<void*>(&form));
+    client_->setFocusPolicy(Qt::ClickFocus);
+    new QtInputBridge(form, client_);
+    window_->setFocusPolicy(Qt::NoFocus);
+}
+
+void QtFormPeer::SetBounds(int left, int top, int width, int height) {
+    const TRect f = FrameExtents();
+    window_->move(left, top);
+    const int w = std::max(0, width - f.Left - f.Right), h = std::max(0, height - f.Top - f.Bottom);
+    if (!(form_.BorderStyle() == bsSizeable || form_.BorderStyle() == bsSizeToolWin))
+        window_->setFixedSize(w, h);
+    else
+        window_->resize(w, h);
+    client_->setGeometry(borderWidth_, borderWidth_, std::max(0, w - 2 * borderWidth_), std::max(0, h - 2 * borderWidth_));
+}
+
+void QtFormPeer::SetVisible(bool visible) {
+    if (visible) {
+        window_->minimizing_ = true;
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        window_->minimizing_ = false;
+    }
+    window_->setVisible(visible);
+}
+
+void QtFormPeer::Invalidate() {
+    window_->update();
+    client_->update();
+}
+
+void QtFormPeer::Repaint() {
+    window_->repaint();
+    client_->repaint();
+}
+
+void QtFormPeer::SetFocus() { client_->setFocus(Qt::OtherFocusReason); }
+bool QtFormPeer::HasFocus() const { return client_->hasFocus(); }
+
+void QtFormPeer::SetCaption(const std::string& caption) { window_->setWindowTitle(QString::fromStdString(caption)); }
+
+void QtFormPeer::SetStyle(const TFormStyleFlags& style) {
+    Qt::WindowFlags flags = style.toolWindow ? Qt::Tool : Qt::Window;
+    if (!style.hasCaption) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+        if (style.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool shown = window_->isVisible();
+    window_->setWindowFlags(flags);
+    if (shown) window_->show();
+}
+
+void QtFormPeer::SetClientOffset(int borderWidth) {
+    borderWidth_ = borderWidth;
+    SetBounds(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+}
+
+void QtFormPeer::Activate() {
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtFormPeer::ShowMinimized() {
+    window_->minimizing_ = true;
+    window_->showMinimized();
+    window_->minimizing_ = false;
+}
+
+bool QtFormPeer::IsMinimized() const { return window_->isMinimized(); }
+
+TRect QtFormPeer::FrameExtents() const {
+    if (!window_->isVisible()) return {};
+    const QRect frame = window_->frameGeometry(), inner = window_->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+void QtFormPeer::SetModal(bool modal) {
+    const bool shown = window_->isVisible();
+    if (shown) window_->hide();
+    window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (shown) window_->show();
+}

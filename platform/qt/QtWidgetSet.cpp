@@ -1,0 +1,144 @@
+#include "platform/qt/QtWidgetSet.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "platform/core/Application.h"
+#include "platform/qt/QtFormPeer.h"
+#include "platform/qt/QtPeer.h"
+#include "platform/core/ButtonPeer.h"
+#include "platform/core/EditPeer.h"
+#include "platform/core/TrayIconPeer.h"
+#include "platform/qt/QtPeerFactories.h"
+#include "platform/qt/QtPopupMenu.h"
+#include "platform/qt/QtTimerPeer.h"
+
+QtWidgetSet::QtWidgetSet() { qApp->installEventFilter(this); }
+
+QtWidgetSet::~QtWidgetSet() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+std::unique_ptr<IControlPeer> QtWidgetSet::CreateControlPeer(TControl& control) {
+    return std::make_unique<QtPaintedPeer>(control);
+}
+
+std::unique_ptr<IFormPeer> QtWidgetSet::CreateFormPeer(TCustomForm& form) {
+    return std::make_unique<QtFormPeer>(form);
+}
+
+std::unique_ptr<IEditPeer> QtWidgetSet::CreateEditPeer(TCustomEdit& edit) { return MakeQtEditPeer(edit); }
+
+std::unique_ptr<IButtonPeer> QtWidgetSet::CreateButtonPeer(TButtonControl& button) { return MakeQtButtonPeer(button); }
+
+std::unique_ptr<ITimerPeer> QtWidgetSet::CreateTimerPeer(TTimer& timer) {
+    return std::make_unique<QtTimerPeer>(timer);
+}
+
+std::unique_ptr<ITrayIconPeer> QtWidgetSet::CreateTrayIconPeer(TTrayIcon& tray) { return MakeQtTrayIconPeer(tray); }
+
+void QtWidgetSet::PopupMenu(TPopupMenu& menu, int x, int y) { QtPopupMenu(menu, x, y); }
+
+int QtWidgetSet::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+    switch (flags & 0xF0) {
+        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon);
+    }
+    switch (flags & 0x0F) {
+        case MB_OKCANCEL:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MB_YESNO:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+    }
+    const int result = box.exec();
+    switch (result) {
+        case QMessageBox::Ok: return IDOK;
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Cancel: return IDCANCEL;
+        default: return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+    }
+}
+
+void QtWidgetSet::Run() {
+    if (Application && Application->Terminated()) return;
+    QApplication::exec();
+}
+
+void QtWidgetSet::Quit() { QCoreApplication::exit(0); }
+
+void QtWidgetSet::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtWidgetSet::RunNested(const std::function<bool()>& done) {
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+TPoint QtWidgetSet::CursorPos() const {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+TRect QtWidgetSet::ScreenRect() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {0, 0, 1024, 768};
+    const QRect g = screen->geometry();
+    return {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
+}
+
+bool QtWidgetSet::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Hide:
+        case QEvent::Show:
+            if (event->type() == QEvent::MouseButtonRelease &&
+                static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton && Application)
+                Application->SetCaptureControl(nullptr);
+            TrackMouse();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void QtWidgetSet::TrackMouse() {
+    if (!Application) return;
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    TControl* control = under ? QtWidgetPeer::ControlOf(under) : nullptr;
+    Application->Guard([control] { Application->MouseOver(control); });
+}
+
+TQtPlatform::TQtPlatform(int& argc, char** argv) {
+    if (!qApp) ownApp_ = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    widgetSet_ = new QtWidgetSet();
+    SetWidgetSet(widgetSet_);
+    if (!Application) new TApplication(nullptr);
+}
+
+TQtPlatform::~TQtPlatform() {
+    delete Application;
+    SetWidgetSet(nullptr);
+    delete widgetSet_;
+    delete ownApp_;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The Qt widget set: peers, the message loop, message boxes, and the application-wide
+// watch of which control the mouse is over.
+#include <QObject>
+
+#include "platform/core/WidgetSet.h"
+
+class QApplication;
+
+class QtWidgetSet : public IWidgetSet, public QObject {
+public:
+    QtWidgetSet();
+    ~QtWidgetSet() override;
+
+    std::unique_ptr<IControlPeer> CreateControlPeer(TControl& control) override;
+    std::unique_ptr<IFormPeer> CreateFormPeer(TCustomForm& form) override;
+    std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& edit) override;
+    std::unique_ptr<IButtonPeer> CreateButtonPeer(TButtonControl& button) override;
+    std::unique_ptr<ITimerPeer> CreateTimerPeer(TTimer& timer) override;
+    std::unique_ptr<ITrayIconPeer> CreateTrayIconPeer(TTrayIcon& tray) override;
+    void PopupMenu(TPopupMenu& menu, int x, int y) override;
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    void Run() override;
+    void Quit() override;
+    void ProcessMessages() override;
+    void RunNested(const std::function<bool()>& done) override;
+    TPoint CursorPos() const override;
+    TRect ScreenRect() const override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Looks again at what is under the mouse (after input, or a window change).
+    void TrackMouse();
+};
+
+// Creates the QApplication (if there is none), the widget set and the application
+// object; the returned object ends them all when destroyed.
+class TQtPlatform {
+public:
+    TQtPlatform(int& argc, char** argv);
+    ~TQtPlatform();
+    TQtPlatform(const TQtPlatform&) = delete;
+    TQtPlatform& operator=(const TQtPlatform&) = delete;
+
+private:
+    QApplication* ownApp_ = nullptr;
+    QtWidgetSet* widgetSet_ = nullptr;
+};
