@@ -56,7 +56,7 @@ std::string BusAddress(TBusKind kind) {
 }
 
 TOsResult BusFailure(const QString& errorName, const QString& errorMessage, const std::string& label,
-                     const QString& method, int timeoutMs) {
+                     const QString& method, int timeoutMs, bool interactive) {
     const std::string detail = Detail(errorName, errorMessage);
     const std::string name = errorName.toStdString();
     if (Is(errorName, {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"}))
@@ -77,7 +77,11 @@ TOsResult BusFailure(const QString& errorName, const QString& errorMessage, cons
     if (Is(errorName, {"org.freedesktop.DBus.Error.NoReply", "org.freedesktop.DBus.Error.Timeout",
                        "org.freedesktop.DBus.Error.TimedOut"}))
         return TOsResult::Failure(TOsError::NoAnswer,
-                                  "No answer: " + label + " did not reply within " + Seconds(timeoutMs) + " " + detail,
+                                  "No answer: " + label + " did not reply within " + Seconds(timeoutMs) +
+                                      (interactive ? "; it may still be waiting for someone to authenticate and "
+                                                     "act later "
+                                                   : " ") +
+                                      detail,
                                   name);
     if (Is(errorName, {"org.freedesktop.DBus.Error.Disconnected", "org.freedesktop.DBus.Error.NoServer",
                        "org.freedesktop.DBus.Error.NoNetwork", "org.freedesktop.DBus.Error.FileNotFound"}))
@@ -121,7 +125,7 @@ TBusReply TBusConnection::Call(const TBusObject& object, const QString& method, 
     const QDBusMessage reply = connection_.call(message, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage) return {TOsResult::Success(), reply.arguments()};
     if (reply.type() == QDBusMessage::ErrorMessage)
-        return {BusFailure(reply.errorName(), reply.errorMessage(), object.label, method, timeoutMs), {}};
+        return {BusFailure(reply.errorName(), reply.errorMessage(), object.label, method, timeoutMs, interactive), {}};
     return {TOsResult::Failure(TOsError::Failed, "The request failed: " + object.label + " sent no usable reply"),
             {}};
 }

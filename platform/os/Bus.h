@@ -58,5 +58,6 @@ private:
 };
 
 // The reason for a D-Bus error, as TBusConnection reports it.
+// interactive: the request may have been waiting for someone to authenticate.
 TOsResult BusFailure(const QString& errorName, const QString& errorMessage, const std::string& label,
-                     const QString& method, int timeoutMs);
+                     const QString& method, int timeoutMs, bool interactive = false);

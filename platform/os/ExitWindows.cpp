@@ -17,7 +17,7 @@ std::string Hex(UINT flags) {
 TExitResult BadFlags(UINT flags) {
     return TOsResult::Failure(TOsError::BadRequest,
                               "Not a valid request: the flags " + Hex(flags) +
-                                  " ask for no action or for contradictory ones");
+                                  " are unknown or contradict each other");
 }
 
 // The caller's own session: the one logind files our process under, else the one the

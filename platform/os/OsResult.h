@@ -2,6 +2,7 @@
 // The outcome of a request to the operating system: success, or why not, in words a
 // message box can show.
 #include <string>
+#include <utility>
 
 enum class TOsError {
     None,

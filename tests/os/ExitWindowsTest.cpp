@@ -287,7 +287,9 @@ TEST_F(ExitWindowsTest, UnansweredRequestGivesUpAfterTheTimeout) {
     const TExitResult result = ExitWindowsEx(EWX_POWEROFF, 0);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, TOsError::NoAnswer);
-    EXPECT_NE(result.reason.find("did not reply within 0.2 s"), std::string::npos) << result.reason;
+    EXPECT_NE(result.reason.find("did not reply within 0.2 s; it may still be waiting for someone to authenticate"),
+              std::string::npos)
+        << result.reason;
 }
 
 TEST_F(ExitWindowsTest, CapabilityIsLogindsAnswerForTheMatchingAction) {
