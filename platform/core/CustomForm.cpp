@@ -114,10 +114,6 @@ void TCustomForm::SetClientSize(int width, int height) {
               height + frame_.Top + frame_.Bottom + 2 * bw);
 }
 
-void TCustomForm::SetBounds(int left, int top, int width, int height) {
-    TWinControl::SetBounds(left, top, width, height);
-}
-
 void TCustomForm::FrameChangedFromPeer() {
     if (!FormPeer()) return;
     const TRect f = FormPeer()->FrameExtents();
@@ -245,22 +241,32 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 void TCustomForm::SetFocusedControl(TWinControl* control) {
     TWinControl* old = focused_;
     if (old == control) return;
-    focused_ = control;
-    for (TWinControl* c = old; c && c != this && !(control && c->ContainsControl(control)); c = c->Parent())
+    // While the path runs, the focus is taken to lie at the last control passed, so that a
+    // handler moving it elsewhere starts from there; its change then ends this one.
+    for (TWinControl* c = old; c && c != this && !(control && c->ContainsControl(control)); c = c->Parent()) {
+        TWinControl* rest = c->Parent() == this ? nullptr : c->Parent();
+        focused_ = rest;
         c->Perform(CM_EXIT, 0, 0);
-    if (focused_ != control) return;  // a handler moved the focus elsewhere
+        if (focused_ != rest) return;
+    }
     std::vector<TWinControl*> enters;
     for (TWinControl* c = control; c && c != this && !(old && c->ContainsControl(old)); c = c->Parent())
         enters.push_back(c);
     for (auto it = enters.rbegin(); it != enters.rend(); ++it) {
+        focused_ = *it;
         (*it)->Perform(CM_ENTER, 0, 0);
-        if (focused_ != control) return;
+        if (focused_ != *it) return;
     }
+    focused_ = control;
 }
 
 void TCustomForm::ControlRemoved(TControl* control) {
-    auto* w = dynamic_cast<TWinControl*>(control);
-    if (focused_ && w && w->ContainsControl(focused_)) focused_ = nullptr;
+    // Compare by address: the control may be half destroyed already.
+    for (TControl* c = focused_; c; c = c->Parent())
+        if (c == control) {
+            focused_ = nullptr;
+            return;
+        }
 }
 
 std::vector<TWinControl*> TCustomForm::TabOrderList() const {

@@ -77,7 +77,6 @@ public:
 protected:
     std::unique_ptr<IControlPeer> CreatePeer() override;
     virtual void CreateParams(TCreateParams& params);
-    void SetBounds(int left, int top, int width, int height) override;
     void TextChanged() override;
     void VisibleChanged() override;
     void Paint() override;

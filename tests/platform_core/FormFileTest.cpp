@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/CustomForm.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/FormReader.h"
+#include "platform/core/FormText.h"
+#include "platform/core/FormWriter.h"
+#include "platform/core/Panel.h"
+#include "platform/core/PopupMenu.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Timer.h"
+
+namespace {
+
+// A form class with published fields and methods, as the program's windows have.
+class TTestForm : public TForm {
+public:
+    explicit TTestForm(TComponent* owner) : TForm(owner) {}
+    DECLARE_CLASS_INFO
+
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TTimer* Timer1 = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* Item1 = nullptr;
+    int clicks = 0;
+    TCloseAction lastAction = caNone;
+    void PanelClick(TObject*) { ++clicks; }
+    void FormClose(TObject*, TCloseAction& action) { lastAction = action; }
+};
+
+const TClassInfo& TTestForm::StaticClass() {
+    static const TClassInfo info = MakeClassInfo<TTestForm>("TTestForm", TForm::StaticClass(), [](TClassBuilder<TTestForm>& c) {
+        c.Field("Panel1", &TTestForm::Panel1)
+            .Field("Panel2", &TTestForm::Panel2)
+            .Field("Timer1", &TTestForm::Timer1)
+            .Field("PopupMenu1", &TTestForm::PopupMenu1)
+            .Field("Item1", &TTestForm::Item1)
+            .Method("PanelClick", &TTestForm::PanelClick)
+            .Method("FormClose", &TTestForm::FormClose);
+    });
+    return info;
+}
+
+// Holds every kind of value a form file can spell.
+class TValues : public TComponent {
+public:
+    explicit TValues(TComponent* owner) : TComponent(owner) {}
+    DECLARE_CLASS_INFO
+    std::string text;
+    TStrings lines;
+    std::vector<std::uint8_t> bytes;
+    TFontStyles style;
+    double unused = 0;
+};
+
+const TClassInfo& TValues::StaticClass() {
+    static const TIdentMap styles{{{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}}};
+    static const TClassInfo info = MakeClassInfo<TValues>("TValues", TComponent::StaticClass(), [](TClassBuilder<TValues>& c) {
+        c.Str("Text", &TValues::text, &TValues::text)
+            .Obj("Lines", [](TValues* v) { return &v->lines; })
+            .Binary("Bytes", &TValues::bytes, &TValues::bytes)
+            .Set("Style", &TValues::style, &TValues::style, styles);
+    });
+    return info;
+}
+
+class FormFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterClass(TPanel::StaticClass());
+        RegisterClass(TTimer::StaticClass());
+        RegisterClass(TPopupMenu::StaticClass());
+        RegisterClass(TMenuItem::StaticClass());
+        RegisterClass(TValues::StaticClass());
+    }
+};
+
+const char* kForm = R"(object TestForm: TTestForm
+  Caption = 'It''s a test'#10'second line'
+  BorderIcons = [biSystemMenu, biMinimize]
+  BorderStyle = bsSingle
+  ClientWidth = 196
+  ClientHeight = 100
+  Font.Height = -11
+  Font.Name = 'Arial'
+  PopupMenu = PopupMenu1
+  OnClose = FormClose
+  object Panel1: TPanel
+    Left = 8
+    Top = 4
+    Width = 100
+    Height = 50
+    BevelOuter = bvNone
+    Color = clBtnShadow
+    OnClick = PanelClick
+    object Panel2: TPanel
+      Align = alClient
+      ParentColor = True
+    end
+  end
+  object Timer1: TTimer
+    Enabled = False
+    Interval = 20000
+  end
+  object PopupMenu1: TPopupMenu
+    object Item1: TMenuItem
+      Caption = '&About'
+      ShortCut = 32883
+      OnClick = PanelClick
+    end
+  end
+end
+)";
+
+}  // namespace
+
+TEST_F(FormFile, ReadingBuildsTheTreeOwnedByTheFormAndBindsFieldsAndEvents) {
+    TTestForm form(nullptr);
+    ReadComponentText(&form, kForm);
+    EXPECT_EQ(form.Caption(), "It's a test\nsecond line");
+    EXPECT_EQ(form.BorderIcons(), (TBorderIcons{biSystemMenu, biMinimize}));
+    EXPECT_EQ(form.ClientWidth(), 196);
+    EXPECT_EQ(form.Font()->Name(), "Arial");
+    ASSERT_NE(form.Panel1, nullptr);
+    EXPECT_EQ(form.Panel1->Owner(), &form);
+    EXPECT_EQ(form.Panel1->Parent(), &form);
+    EXPECT_EQ(form.Panel2->Parent(), form.Panel1);
+    EXPECT_EQ(form.Panel2->BoundsRect(), Rect(0, 0, 100, 50)) << "aligned once loading ended";
+    EXPECT_EQ(form.Panel2->Color(), clBtnShadow) << "takes its parent's colour";
+    EXPECT_EQ(form.Timer1->Interval(), 20000u);
+    EXPECT_EQ(form.PopupMenu(), form.PopupMenu1);
+    EXPECT_EQ(form.PopupMenu1->Items()->Items(0), form.Item1);
+    EXPECT_FALSE(form.Panel1->ComponentState().Contains(csLoading));
+    form.Panel1->Click();
+    EXPECT_TRUE(form.PopupMenu1->IsShortCut(VK_F4, {ssAlt}));
+    EXPECT_EQ(form.clicks, 2);
+    form.Close();
+    EXPECT_EQ(form.lastAction, caHide);
+}
+
+TEST_F(FormFile, WritingLeavesOutStoredDefaultsAndFalseValuesAndReadsBackTheSame) {
+    TTestForm form(nullptr);
+    ReadComponentText(&form, kForm);
+    const std::string text = WriteComponentText(&form);
+    // Stored defaults (Timer Enabled True, Panel BevelOuter bvRaised) and zero values without
+    // one are left out; values that differ are written.
+    EXPECT_NE(text.find("BevelOuter = bvNone"), std::string::npos) << text;
+    EXPECT_NE(text.find("Enabled = False"), std::string::npos) << text;
+    EXPECT_NE(text.find("Interval = 20000"), std::string::npos) << text;
+    EXPECT_EQ(text.find("BevelInner"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ParentColor = False"), std::string::npos) << text;
+    EXPECT_NE(text.find("OnClick = PanelClick"), std::string::npos) << text;
+    EXPECT_NE(text.find("PopupMenu = PopupMenu1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Panel2: TPanel\n      Color"), std::string::npos) << "a parent's colour is not stored";
+
+    TTestForm copy(nullptr);
+    ReadComponentText(&copy, text);
+    EXPECT_EQ(WriteComponentText(&copy), text);
+    EXPECT_EQ(copy.Panel1->BevelOuter(), bvNone);
+}
+
+TEST_F(FormFile, EveryKindOfValueSurvivesARoundTrip) {
+    TComponent root(nullptr);
+    TValues v(nullptr);
+    v.SetName("V");
+    v.text = std::string("quote ' tab \t high \xC3\xA9 end");
+    v.lines.SetList({"one", "", "it's"});
+    v.bytes = {0x00, 0x7F, 0x80, 0xFF};
+    v.style = TFontStyles{fsBold, fsUnderline};
+    const std::string text = WriteComponentText(&v);
+    TValues back(nullptr);
+    ReadComponentText(&back, text);
+    EXPECT_EQ(back.text, v.text);
+    EXPECT_EQ(back.lines.List(), v.lines.List());
+    EXPECT_EQ(back.bytes, v.bytes);
+    EXPECT_EQ(back.style, v.style);
+}
+
+TEST_F(FormFile, MalformedFilesGetAnErrorNamingTheLineAndTheFault) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"object X: TTestForm\n  Caption = 'x'\n", "line 3: missing 'end' of object 'X'"},
+        {"object X: TTestForm\n  object P: TNoSuchClass\n  end\nend\n", "line 2: class TNoSuchClass not found"},
+        {"object X: TTestForm\n  Colour = clRed\nend\n", "line 2: TTestForm has no property Colour"},
+        {"object X: TTestForm\n  BorderStyle = bsRound\nend\n", "line 2: 'bsRound' is not a value of BorderStyle"},
+        {"object X: TTestForm\n  BorderIcons = [biSystemMenu, biFoo]\nend\n", "line 2: 'biFoo' is not an element"},
+        {"object X: TTestForm\n  Caption = 'open\nend\n", "line 2: unterminated string"},
+        {"object X: TTestForm\n  Caption = 12\nend\n", "line 2: an integer is not a valid value for Caption"},
+        {"object X: TTestForm\n  OnClose = NoSuchMethod\nend\n", "line 2: method NoSuchMethod not found"},
+        {"object X: TTestForm\n  OnClose = PanelClick\nend\n", "line 2: method PanelClick does not fit"},
+        {"object X: TTestForm\n\n  PopupMenu = Nowhere\nend\n", "line 3: component Nowhere not found"},
+        {"object X: TTestForm\n  object P: TPanel\n    Font.Heigth = 3\n  end\nend\n", "line 3: TFont has no property Heigth"},
+        {"object X: TTestForm\n  object T: TTimer\n    object P: TPanel\n    end\n  end\nend\n", "line 3: T (TTimer) cannot hold P"},
+        {"object X: TValues\n  Bytes = {0G}\nend\n", "line 2: bad hex digit 'G'"},
+        {"object X: TTestForm\n  Left = 99999999999999999999\nend\n", "line 2: '99999999999999999999' is not an integer"},
+        {"object X: TTestForm\nend\nend\n", "line 3: text after the final 'end'"},
+        {"", "line 1: expected 'object'"},
+    };
+    for (const Case& c : cases) {
+        TTestForm form(nullptr);
+        try {
+            if (std::string(c.text).find("TValues") != std::string::npos) {
+                TValues v(nullptr);
+                ReadComponentText(&v, c.text);
+            } else {
+                ReadComponentText(&form, c.text);
+            }
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const EReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
+                << "got: " << e.what() << "\nwanted: " << c.expected;
+        }
+    }
+}

@@ -1,0 +1,10 @@
+// Test entry for suites that need the Qt widget set: one platform for the whole run.
+#include <gtest/gtest.h>
+
+#include "platform/qt/QtWidgetSet.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    TQtPlatform platform(argc, argv);
+    return RUN_ALL_TESTS();
+}
