@@ -184,6 +184,8 @@ TEST(FlatPanelFormFile, AssignedOnEnterOnExitRunAfterTheColourAndWriteBack) {
     RegisterClass(TPanel::StaticClass());
     TPanelForm form(nullptr);
     ReadComponentText(&form, R"(object PanelForm: TPanelForm
+  Left = 40
+  Top = 40
   object Panel1: TZuFlatPanel
     Left = 8
     Top = 8
@@ -211,6 +213,7 @@ end
     EXPECT_EQ(text.find("HotTrack"), std::string::npos) << text;
     form.Panel1->SetHotTrack(false);
     EXPECT_NE(WriteComponentText(&form).find("HotTrack = False"), std::string::npos);
+    Application->MouseOver(nullptr);
 }
 
 }  // namespace
