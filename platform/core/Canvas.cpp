@@ -1,5 +1,7 @@
 #include "platform/core/Canvas.h"
 
+#include "platform/core/Bitmap.h"
+
 void TCanvas::Frame3D(TRect& r, TColor topLeft, TColor bottomRight, int width) {
     Pen.SetWidth(1);
     Pen.SetStyle(psSolid);
@@ -14,4 +16,11 @@ void TCanvas::Frame3D(TRect& r, TColor topLeft, TColor bottomRight, int width) {
         LineTo(r.Left - 1, bottom);
         r = r.Inflated(-1);
     }
+}
+
+void TCanvas::RoundRect(int left, int top, int right, int bottom, int, int) { Rectangle(left, top, right, bottom); }
+
+void TCanvas::DrawPart(int x, int y, const TBitmap& bitmap, const TRect& source, bool) {
+    // Without a way to cut a bitmap, only a part that is the whole picture can be drawn.
+    if (source == TRect{0, 0, bitmap.Width(), bitmap.Height()}) Draw(x, y, bitmap);
 }

@@ -35,6 +35,14 @@ public:
     virtual int TextHeight(const std::string& text) = 0;
     virtual void Draw(int x, int y, const TBitmap& bitmap) = 0;
     virtual void StretchDraw(const TRect& r, const TBitmap& bitmap) = 0;
+    // Outlined with Pen and filled with Brush inside the rectangle, like Rectangle. A
+    // canvas that draws no curves draws the rectangle instead.
+    virtual void Ellipse(int left, int top, int right, int bottom) { Rectangle(left, top, right, bottom); }
+    // Corners rounded by an ellipse of cornerWidth x cornerHeight.
+    virtual void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
+    // Draws the source part of a bitmap (one picture of a strip) at x, y; greyed draws it
+    // as a disabled picture: its dark pixels embossed in the button highlight and shadow.
+    virtual void DrawPart(int x, int y, const TBitmap& bitmap, const TRect& source, bool greyed = false);
 
     // A one-pixel bevel: top-left in one colour, bottom-right in another, drawn `width`
     // times inwards; r shrinks to the area inside it.

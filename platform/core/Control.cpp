@@ -303,11 +303,11 @@ void TControl::PaintFromPeer(TCanvas& canvas) {
 void TControl::MouseDownFromPeer(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick) {
     if (doubleClick) {
         shift << ssDouble;
-        if (button == mbLeft) DblClick();
+        if (button == mbLeft && clickEvents_) DblClick();
     }
     if (button == mbLeft) {
         captured_ = true;
-        clicked_ = !doubleClick;
+        clicked_ = !doubleClick && clickEvents_;
     }
     MouseDown(button, shift, x, y);
 }

@@ -142,6 +142,9 @@ protected:
     void ResetPeer() { peer_.reset(); }
     void SetPeer(std::unique_ptr<IControlPeer> peer) { peer_ = std::move(peer); }
     bool EffectiveShowHint() const;
+    // Off for a control that decides itself when a click or a double click happened
+    // (a speed button clicks on release, after toggling).
+    void SetClickEvents(bool v) { clickEvents_ = v; }
 
 private:
     void SetParentFields(TWinControl* parent) { parent_ = parent; }
@@ -164,4 +167,5 @@ private:
     TCanvas* canvas_ = nullptr;
     bool captured_ = false;
     bool clicked_ = false;
+    bool clickEvents_ = true;
 };

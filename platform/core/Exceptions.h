@@ -15,3 +15,4 @@ class EConvertError : public Exception { using Exception::Exception; };
 class EOutOfResources : public Exception { using Exception::Exception; };
 class EInvalidOperation : public Exception { using Exception::Exception; };
 class EStringListError : public Exception { using Exception::Exception; };
+class EResNotFound : public Exception { using Exception::Exception; };

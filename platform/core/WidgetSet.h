@@ -15,6 +15,7 @@ class IButtonPeer;
 class ITimerPeer;
 class ITrayIconPeer;
 class TControl;
+class TFont;
 class TCustomForm;
 class TCustomEdit;
 class TButtonControl;
@@ -45,6 +46,10 @@ public:
     virtual void RunNested(const std::function<bool()>& done) = 0;
     virtual TPoint CursorPos() const = 0;
     virtual TRect ScreenRect() const = 0;
+    // Measures text in a font as TCanvas::DrawText with DT_CALCRECT and these flags
+    // would, without a canvas (controls that size themselves to their text). False when
+    // this widget set cannot measure; rect is then unchanged.
+    virtual bool MeasureText(const TFont&, const std::string&, unsigned /*flags*/, TRect& /*rect*/) { return false; }
 };
 
 IWidgetSet* WidgetSet();

@@ -21,7 +21,10 @@ const QPixmap& PixmapOf(const TBitmap& bitmap) {
         const QRgb key = bitmap.TransparentColor() == clDefault
                              ? image.pixel(0, image.height() - 1)
                              : ToQColor(bitmap.TransparentColor()).rgb();
-        for (int y = 0; y < image.height(); ++y)
+        // A bottom-left pixel that is already see-through means the picture brings its
+        // own mask; keying its colour would cut out opaque pixels of that colour.
+        const bool ownMask = bitmap.TransparentColor() == clDefault && qAlpha(key) == 0;
+        for (int y = 0; y < image.height() && !ownMask; ++y)
             for (int x = 0; x < image.width(); ++x)
                 if ((image.pixel(x, y) & 0xFFFFFF) == (key & 0xFFFFFF)) image.setPixel(x, y, 0);
     }
@@ -126,4 +129,55 @@ void QtCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 void QtCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap) {
     if (bitmap.Empty()) return;
     p_.drawPixmap(QRect(r.Left, r.Top, r.Width(), r.Height()), PixmapOf(bitmap));
+}
+
+QRect QtCanvas::PrepareFigure(int left, int top, int right, int bottom) {
+    p_.setBrush(Brush.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color())));
+    if (Pen.Style() == psClear) {
+        p_.setPen(Qt::NoPen);
+        return QRect(left, top, right - left, bottom - top);
+    }
+    UsePen();
+    const int w = std::max(1, Pen.Width());
+    const int inset = w / 2;
+    return QRect(left + inset, top + inset, right - left - w, bottom - top - w);
+}
+
+void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    p_.drawEllipse(PrepareFigure(left, top, right, bottom));
+    p_.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+    if (right <= left || bottom <= top) return;
+    p_.drawRoundedRect(PrepareFigure(left, top, right, bottom), std::max(0, cornerWidth) / 2.0,
+                       std::max(0, cornerHeight) / 2.0, Qt::AbsoluteSize);
+    p_.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::DrawPart(int x, int y, const TBitmap& bitmap, const TRect& source, bool greyed) {
+    if (bitmap.Empty() || source.Width() <= 0 || source.Height() <= 0) return;
+    const QPixmap& pixmap = PixmapOf(bitmap);
+    const QRect src(source.Left, source.Top, source.Width(), source.Height());
+    if (!greyed) {
+        p_.drawPixmap(QPoint(x, y), pixmap, src);
+        return;
+    }
+    // Every visible pixel that is not white is ink; the ink is stamped in the highlight
+    // colour one pixel down and right, then in the shadow colour on top.
+    const QImage part = pixmap.copy(src).toImage().convertToFormat(QImage::Format_ARGB32);
+    auto stamp = [&](TColor colour) {
+        QImage out(part.size(), QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        const QRgb ink = ToQColor(colour).rgb();
+        for (int py = 0; py < part.height(); ++py)
+            for (int px = 0; px < part.width(); ++px) {
+                const QRgb v = part.pixel(px, py);
+                if (qAlpha(v) >= 128 && (qRed(v) < 0xF0 || qGreen(v) < 0xF0 || qBlue(v) < 0xF0)) out.setPixel(px, py, ink);
+            }
+        return out;
+    };
+    p_.drawImage(QPoint(x + 1, y + 1), stamp(clBtnHighlight));
+    p_.drawImage(QPoint(x, y), stamp(clBtnShadow));
 }

@@ -18,9 +18,15 @@ public:
     int TextHeight(const std::string& text) override;
     void Draw(int x, int y, const TBitmap& bitmap) override;
     void StretchDraw(const TRect& r, const TBitmap& bitmap) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
+    void DrawPart(int x, int y, const TBitmap& bitmap, const TRect& source, bool greyed) override;
 
 private:
     void UsePen();
+    // Pen and brush set up for a closed figure; returns the rectangle to trace so that
+    // the outline lies inside left..right, top..bottom.
+    QRect PrepareFigure(int left, int top, int right, int bottom);
     QPainter& p_;
     TPoint pos_;
 };

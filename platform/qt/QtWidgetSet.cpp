@@ -4,11 +4,16 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 
 #include "platform/core/Application.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPeer.h"
 #include "platform/core/ButtonPeer.h"
@@ -16,6 +21,7 @@
 #include "platform/core/TrayIconPeer.h"
 #include "platform/qt/QtPeerFactories.h"
 #include "platform/qt/QtPopupMenu.h"
+#include "platform/qt/QtResources.h"
 #include "platform/qt/QtTimerPeer.h"
 
 QtWidgetSet::QtWidgetSet() { qApp->installEventFilter(this); }
@@ -102,6 +108,16 @@ TRect QtWidgetSet::ScreenRect() const {
     return {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
 }
 
+bool QtWidgetSet::MeasureText(const TFont& font, const std::string& text, unsigned flags, TRect& rect) {
+    // The same canvas code that paints the text measures it, on a scratch image.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    QtCanvas canvas(painter);
+    canvas.Font.Assign(font);
+    canvas.DrawText(text, rect, flags | DT_CALCRECT);
+    return true;
+}
+
 bool QtWidgetSet::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove:
@@ -133,6 +149,17 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     widgetSet_ = new QtWidgetSet();
     SetWidgetSet(widgetSet_);
+    resources_ = new QtResourceSource();
+    SetResourceSource(resources_);
+    // The program's icon, in the sizes it has, for its windows and its tray icon.
+    QIcon icon;
+    for (const char* name : {"MAINICON16", "MAINICON", "MAINICON64"}) {
+        if (auto data = FindResource(name)) {
+            QPixmap pixmap;
+            if (pixmap.loadFromData(data->data(), static_cast<uint>(data->size()), "PNG")) icon.addPixmap(pixmap);
+        }
+    }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
     if (!Application) new TApplication(nullptr);
 }
 
@@ -140,5 +167,7 @@ TQtPlatform::~TQtPlatform() {
     delete Application;
     SetWidgetSet(nullptr);
     delete widgetSet_;
+    SetResourceSource(nullptr);
+    delete resources_;
     delete ownApp_;
 }

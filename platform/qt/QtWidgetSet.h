@@ -3,6 +3,7 @@
 // watch of which control the mouse is over.
 #include <QObject>
 
+#include "platform/core/Resources.h"
 #include "platform/core/WidgetSet.h"
 
 class QApplication;
@@ -26,6 +27,7 @@ public:
     void RunNested(const std::function<bool()>& done) override;
     TPoint CursorPos() const override;
     TRect ScreenRect() const override;
+    bool MeasureText(const TFont& font, const std::string& text, unsigned flags, TRect& rect) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Looks again at what is under the mouse (after input, or a window change).
@@ -43,5 +45,6 @@ public:
 
 private:
     QApplication* ownApp_ = nullptr;
+    TResourceSource* resources_ = nullptr;
     QtWidgetSet* widgetSet_ = nullptr;
 };

@@ -1,0 +1,21 @@
+#include "platform/core/Resources.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/FormReader.h"
+
+namespace {
+const TResourceSource* gSource = nullptr;
+}
+
+void SetResourceSource(const TResourceSource* source) { gSource = source; }
+
+std::optional<std::vector<std::uint8_t>> FindResource(const std::string& name) {
+    if (!gSource) return std::nullopt;
+    return gSource->Find(name);
+}
+
+void ReadFormResource(TComponent* root, const std::string& name) {
+    const auto data = FindResource(name);
+    if (!data) throw EResNotFound("Resource " + name + " not found");
+    ReadComponentText(root, std::string(data->begin(), data->end()));
+}
