@@ -1,0 +1,36 @@
+#include "app/Countdown.h"
+
+#include <cmath>
+
+#include "platform/core/NumberText.h"
+
+double DelayMinutes(const std::string& hours, const std::string& minutes) {
+    const double h = TextToFloat(hours) * 60;
+    const double m = TextToFloat(minutes);
+    return m + h;
+}
+
+double ClockDelayMinutes(const std::string& hours, const std::string& minutes, int nowHour, int nowMinute,
+                         int nowSecond) {
+    const double target = DelayMinutes(hours, minutes);
+    const double now = nowHour * 60 + nowMinute;
+    double delay = target - now;
+    if (delay == 0) return 0;  // the very minute: nothing to wait for
+    if (delay < 0) delay += 24 * 60;  // that time tomorrow
+    // Count from the current second, so the end falls on the minute asked for.
+    return delay - nowSecond / 60.0;
+}
+
+std::optional<std::uint32_t> StepMilliseconds(double delayMinutes) {
+    if (!std::isfinite(delayMinutes) || delayMinutes <= 0) return std::nullopt;
+    const double step = std::trunc(delayMinutes * 60000 * 0.01);
+    if (step > 4294967295.0) return std::nullopt;
+    return step < 1 ? 1u : static_cast<std::uint32_t>(step);
+}
+
+const char* EndingName(int kind) {
+    static const char* const names[5] = {"end your session, forcing programs to close",
+                                         "end your session", "power off the computer",
+                                         "restart the computer", "power off the computer"};
+    return kind >= 0 && kind < 5 ? names[kind] : "end";
+}

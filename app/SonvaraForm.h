@@ -1,0 +1,79 @@
+#pragma once
+// The main window and the countdown: a clock time or a delay cut into one hundred timed
+// steps, and at the last one the chosen ending asked of the system.
+#include "controls/edit/ZuvexFlatEdit.h"
+#include "controls/flat/ZuvexFlatButton.h"
+#include "platform/core/CustomForm.h"
+#include "platform/core/Gauge.h"
+#include "platform/core/ImageList.h"
+#include "platform/core/Panel.h"
+#include "platform/core/PopupMenu.h"
+#include "platform/core/RadioGroup.h"
+#include "platform/core/StaticText.h"
+#include "platform/core/Timer.h"
+#include "platform/core/TrayIcon.h"
+
+class TSonvaraMainForm : public TForm {
+public:
+    explicit TSonvaraMainForm(TComponent* owner);
+    DECLARE_CLASS_INFO
+
+    TPanel* Panel1 = nullptr;
+    TTimer* Timer1 = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* ShowSonvara1 = nullptr;
+    TMenuItem* HideSonvara1 = nullptr;
+    TMenuItem* N1 = nullptr;
+    TMenuItem* Resetprocess1 = nullptr;
+    TMenuItem* MenuItemStart = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* Close1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TPanel* Panel3 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TPanel* Panel4 = nullptr;
+    TPanel* Panel5 = nullptr;
+    TRadioGroup* RadioGroup2 = nullptr;
+    TStaticText* StaticText2 = nullptr;
+    TStaticText* StaticText4 = nullptr;
+    TStaticText* StaticText3 = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    TZuvexFlatEdit* Edit1 = nullptr;
+    TZuvexFlatEdit* Edit2 = nullptr;
+    TZuvexFlatEdit* Edit3 = nullptr;
+    TZuvexFlatEdit* Edit4 = nullptr;
+    TStaticText* StaticText5 = nullptr;
+    TStaticText* StaticText6 = nullptr;
+    TPanel* Panel6 = nullptr;
+    TPanel* Panel7 = nullptr;
+    TCGauge* CGauge1 = nullptr;
+    TStaticText* StaticText7 = nullptr;
+    TZuvexFlatButton* OkBtn = nullptr;
+    TZuvexFlatButton* BitBtn2 = nullptr;
+    TMenuItem* N3 = nullptr;
+    TMenuItem* About1 = nullptr;
+    TTrayIcon* TrayIcon1 = nullptr;
+    TImageList* ImageList1 = nullptr;
+
+    // The countdown.
+    void OkBtnClick(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void BitBtn1Click(TObject* Sender);
+    // The window around it.
+    void About1Click(TObject* Sender);
+    void HideSonvara1Click(TObject* Sender);
+    void ShowSonvara1Click(TObject* Sender);
+    void Close1Click(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+
+    double StepCountValue() const { return StepCount; }
+
+private:
+    void SetCommandCaption(const std::string& caption, int imageIndex);
+    void SetInputsEnabled(bool enabled);
+    void ReportFailedEnding(int kind, const std::string& reason);
+
+    double StepCount = 0.0;
+};
+
+extern TSonvaraMainForm* SonvaraMainForm;
