@@ -2,10 +2,6 @@
 // MessageBeep: the desktop's simple beep, whatever sound type is asked for.
 #include "platform/os/WinTypes.h"
 
-constexpr UINT MB_OK = 0x00000000;
-constexpr UINT MB_ICONERROR = 0x00000010;
-constexpr UINT MB_ICONWARNING = 0x00000030;
-constexpr UINT MB_ICONINFORMATION = 0x00000040;
 
 // The process-wide beeper; tests and the application may install their own.
 class TBeeper {
