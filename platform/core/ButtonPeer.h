@@ -1,5 +1,6 @@
 #pragma once
-// What a radio or check button asks of its native peer.
+// What a radio or check button asks of its native peer. The peer never changes its
+// check mark by itself: a click is reported and the control decides.
 #include <string>
 
 #include "platform/core/Peer.h"

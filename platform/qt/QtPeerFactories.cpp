@@ -1,11 +1,11 @@
-// Placeholder until the standard controls' peers land: asking for one fails loudly.
 #include "platform/qt/QtPeerFactories.h"
 
-#include "platform/core/ButtonPeer.h"
-#include "platform/core/EditPeer.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/TrayIconPeer.h"
+#include "platform/qt/QtButtonPeer.h"
+#include "platform/qt/QtEditPeer.h"
+#include "platform/qt/QtTrayIconPeer.h"
 
-std::unique_ptr<IEditPeer> MakeQtEditPeer(TCustomEdit&) { throw EInvalidOperation("edit peer not built yet"); }
-std::unique_ptr<IButtonPeer> MakeQtButtonPeer(TButtonControl&) { throw EInvalidOperation("button peer not built yet"); }
-std::unique_ptr<ITrayIconPeer> MakeQtTrayIconPeer(TTrayIcon&) { throw EInvalidOperation("tray peer not built yet"); }
+std::unique_ptr<IEditPeer> MakeQtEditPeer(TCustomEdit& edit) { return std::make_unique<QtEditPeer>(edit); }
+
+std::unique_ptr<IButtonPeer> MakeQtButtonPeer(TButtonControl& button) { return std::make_unique<QtButtonPeer>(button); }
+
+std::unique_ptr<ITrayIconPeer> MakeQtTrayIconPeer(TTrayIcon& tray) { return std::make_unique<QtTrayIconPeer>(tray); }

@@ -1,0 +1,58 @@
+#include "platform/qt/QtButtonPeer.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "platform/core/Application.h"
+#include "platform/qt/QtConvert.h"
+
+namespace {
+
+// The check mark changes only when the control says so.
+template <class B>
+class ControlledButton : public B {
+public:
+    explicit ControlledButton(QWidget* parent) : B(parent) { this->setAutoExclusive(false); }
+
+protected:
+    void nextCheckState() override {}
+};
+
+QAbstractButton* MakeButton(TButtonControl& button) {
+    QWidget* parent = QtWidgetPeer::ContainerOf(button.Parent());
+    if (button.RadioStyle()) return new ControlledButton<QRadioButton>(parent);
+    return new ControlledButton<QCheckBox>(parent);
+}
+
+}  // namespace
+
+QtButtonPeer::QtButtonPeer(TButtonControl& button)
+    : QtWidgetPeer(button, MakeButton(button)), control_(button), button_(static_cast<QAbstractButton*>(widget_.data())) {
+    button_->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
+        TButtonControl* control = &control_;
+        if (Application)
+            Application->Guard([control] { control->ClickFromPeer(); });
+        else
+            control->ClickFromPeer();
+    });
+}
+
+QtButtonPeer::~QtButtonPeer() {
+    if (widget_) QObject::disconnect(widget_.data(), nullptr, nullptr, nullptr);
+}
+
+void QtButtonPeer::FontChanged() {
+    QtWidgetPeer::FontChanged();
+    QPalette pal = button_->palette();
+    const QColor text = ToQColor(control_.Font()->Color());
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, text);
+        pal.setColor(group, QPalette::ButtonText, text);
+    }
+    button_->setPalette(pal);
+}
+
+void QtButtonPeer::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
+
+void QtButtonPeer::SetChecked(bool checked) { button_->setChecked(checked); }

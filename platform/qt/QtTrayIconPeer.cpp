@@ -1,0 +1,76 @@
+#include "platform/qt/QtTrayIconPeer.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include "platform/qt/QtConvert.h"
+
+QtTrayIconPeer::QtTrayIconPeer(TTrayIcon& tray) : tray_(tray) {
+    icon_ = new QSystemTrayIcon(qApp);
+    icon_->setObjectName(QString::fromStdString(tray.Name()));
+    QObject::connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (rawMouse_) return;
+        const QPoint p = QCursor::pos();
+        switch (reason) {
+            case QSystemTrayIcon::Trigger: tray_.MouseFromPeer(tmaUp, mbLeft, p.x(), p.y()); break;
+            case QSystemTrayIcon::Context: tray_.MouseFromPeer(tmaUp, mbRight, p.x(), p.y()); break;
+            case QSystemTrayIcon::DoubleClick: tray_.MouseFromPeer(tmaDoubleClick, mbLeft, p.x(), p.y()); break;
+            case QSystemTrayIcon::MiddleClick: tray_.MouseFromPeer(tmaUp, mbMiddle, p.x(), p.y()); break;
+            default: break;
+        }
+    });
+    qApp->installEventFilter(this);
+}
+
+QtTrayIconPeer::~QtTrayIconPeer() {
+    if (qApp) qApp->removeEventFilter(this);
+    delete icon_.data();
+}
+
+void QtTrayIconPeer::SetShown(bool shown) {
+    if (!shown) {
+        icon_->hide();
+        return;
+    }
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    icon_->setIcon(icon);
+    // Qt places the icon only if the area exists when it is shown: show it again once
+    // an area has come.
+    const bool available = Available();
+    if (icon_->isVisible() && available && !placedInArea_) icon_->hide();
+    placedInArea_ = available;
+    icon_->show();
+}
+
+void QtTrayIconPeer::SetToolTip(const std::string& text) { icon_->setToolTip(QString::fromStdString(text)); }
+
+bool QtTrayIconPeer::Available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool QtTrayIconPeer::IsIconWindow(QObject* object) const {
+    if (!object->isWidgetType() || !icon_ || !icon_->isVisible()) return false;
+    auto* w = static_cast<QWidget*>(object);
+    if (!w->isWindow() || qstrcmp(w->metaObject()->className(), "QSystemTrayIconSys") != 0) return false;
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) == icon_->geometry();
+}
+
+bool QtTrayIconPeer::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return false;
+    if (!IsIconWindow(watched)) return false;
+    rawMouse_ = true;
+    auto* me = static_cast<QMouseEvent*>(event);
+    TMouseButton button;
+    if (!MouseButtonFromQt(me->button(), button)) return false;
+    const QPoint p = me->globalPosition().toPoint();
+    const TTrayMouseAction action = type == QEvent::MouseButtonPress ? tmaDown
+                                    : type == QEvent::MouseButtonRelease ? tmaUp
+                                                                         : tmaDoubleClick;
+    tray_.MouseFromPeer(action, button, p.x(), p.y());
+    return false;
+}

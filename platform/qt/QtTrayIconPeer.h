@@ -1,0 +1,32 @@
+#pragma once
+// The notification-area icon on QSystemTrayIcon. Mouse buttons are read from the icon's
+// own window where Qt embeds one (to tell presses from releases); elsewhere Qt's
+// activation signal stands in for a release.
+#include <QObject>
+#include <QPointer>
+
+#include "platform/core/TrayIcon.h"
+#include "platform/core/TrayIconPeer.h"
+
+#include <QSystemTrayIcon>
+
+class QtTrayIconPeer : public QObject, public ITrayIconPeer {
+public:
+    explicit QtTrayIconPeer(TTrayIcon& tray);
+    ~QtTrayIconPeer() override;
+
+    void SetShown(bool shown) override;
+    void SetToolTip(const std::string& text) override;
+    bool Available() const override;
+
+    QSystemTrayIcon* Icon() const { return icon_; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsIconWindow(QObject* object) const;
+
+    TTrayIcon& tray_;
+    QPointer<QSystemTrayIcon> icon_;
+    bool placedInArea_ = false;  // the area existed when the icon was last shown
+    bool rawMouse_ = false;      // the icon's window reports the mouse itself
+};
