@@ -97,9 +97,9 @@ int QtCanvas::DrawText(const std::string& text, TRect& r, unsigned flags) {
     qflags |= (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
     qflags |= (flags & DT_VCENTER) ? Qt::AlignVCenter : (flags & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
     if (flags & DT_WORDBREAK) qflags |= Qt::TextWordWrap;
+    // Without TextShowMnemonic Qt shows every '&' as it is.
     if (!(flags & DT_NOPREFIX)) qflags |= Qt::TextShowMnemonic;
     QString s = ToQ(text);
-    if (flags & DT_NOPREFIX) s.replace("&", "&&");
     const QRect rect(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
     if (flags & DT_CALCRECT) {
         const QFontMetrics fm(p_.font());
