@@ -240,7 +240,7 @@ void TRadioGroup::Paint() {
     c.Brush.SetColor(Color());
     c.FillRect(ClientRect());
     // The group box: a frame whose top runs through the middle of the caption line.
-    const int h = c.TextHeight("0");
+    const int h = LineHeight(*Font());
     TRect r{0, h / 2 - 1, Width(), Height()};
     if (Ctl3D()) {
         TRect light{r.Left + 1, r.Top + 1, r.Right, r.Bottom};

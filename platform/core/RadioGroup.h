@@ -76,6 +76,9 @@ public:
     int ButtonCount() const { return static_cast<int>(buttons_.size()); }
     TGroupButton* Buttons(int index) const { return buttons_.at(static_cast<size_t>(index)); }
 
+    // The group's own area takes no clicks; OnClick comes when a button gets checked.
+    void Click() override {}
+
 protected:
     void Paint() override;
     void AdjustClientRect(TRect& rect) const override;

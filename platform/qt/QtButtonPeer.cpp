@@ -1,6 +1,7 @@
 #include "platform/qt/QtButtonPeer.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "platform/core/Application.h"
@@ -16,6 +17,17 @@ public:
 
 protected:
     void nextCheckState() override {}
+    // The whole button is its click area, as on the platform, not just mark and text.
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    // Keys stop at the focused control; Qt would hand unused ones on to the parent.
+    void keyPressEvent(QKeyEvent* event) override {
+        B::keyPressEvent(event);
+        event->accept();
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        B::keyReleaseEvent(event);
+        event->accept();
+    }
 };
 
 QAbstractButton* MakeButton(TButtonControl& button) {

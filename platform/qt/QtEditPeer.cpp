@@ -1,5 +1,6 @@
 #include "platform/qt/QtEditPeer.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -94,10 +95,14 @@ public:
         if (!passwordStyle_) {
             passwordStyle_ = new PasswordStyle(QStyleFactory::create(style()->name()));
             passwordStyle_->setParent(this);
+            passwordStyle_->character = QChar(static_cast<unsigned char>(ch));
             setStyle(passwordStyle_);
+        } else {
+            // QLineEdit reads the character from its style when the style changes.
+            passwordStyle_->character = QChar(static_cast<unsigned char>(ch));
+            QEvent change(QEvent::StyleChange);
+            QApplication::sendEvent(this, &change);
         }
-        passwordStyle_->character = QChar(static_cast<unsigned char>(ch));
-        setEchoMode(Normal);  // the style hint is read when the mode is set
         setEchoMode(Password);
     }
 
@@ -149,6 +154,15 @@ protected:
                 setSelection(start, length);
         }
         UpdatePalette();
+    }
+    // Keys stop at the focused control; Qt would hand unused ones on to the parent.
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        event->accept();
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        QLineEdit::keyReleaseEvent(event);
+        event->accept();
     }
     void contextMenuEvent(QContextMenuEvent* event) override {
         // A pop-up menu of the control (or above it) replaces the native one.

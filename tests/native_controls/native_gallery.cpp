@@ -1,0 +1,321 @@
+// A window of the native standard controls read from a form file, with a tray icon and
+// its menu, for looking at them on a real display. Events are logged on stderr.
+//   native_gallery [--minimize-after MS] [--quit-after MS]
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/core/Application.h"
+#include "platform/core/CustomForm.h"
+#include "platform/core/Edit.h"
+#include "platform/core/FormReader.h"
+#include "platform/core/MenuItem.h"
+#include "platform/core/Panel.h"
+#include "platform/core/PopupMenu.h"
+#include "platform/core/RadioGroup.h"
+#include "platform/core/StandardNativeClasses.h"
+#include "platform/core/StaticText.h"
+#include "platform/core/TrayIcon.h"
+#include "platform/qt/QtWidgetSet.h"
+
+namespace {
+
+const char* kForm = R"(object GalleryForm: TForm
+  Left = 200
+  Top = 150
+  Width = 440
+  Height = 280
+  Caption = 'Native controls'
+  Color = clBtnFace
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  object Panel4: TPanel
+    Left = 8
+    Top = 8
+    Width = 180
+    Height = 47
+    BevelOuter = bvNone
+    BorderWidth = 1
+    Color = clBtnShadow
+    TabOrder = 1
+    object Panel5: TPanel
+      Left = 1
+      Top = 1
+      Width = 178
+      Height = 45
+      Align = alClient
+      BevelOuter = bvNone
+      TabOrder = 0
+      object RadioGroup2: TRadioGroup
+        Left = -2
+        Top = -10
+        Width = 300
+        Height = 57
+        ItemIndex = 0
+        Items.Strings = (
+          'Shut down at:'
+          'Shut down after:')
+        TabOrder = 0
+      end
+      object StaticText2: TStaticText
+        Left = 162
+        Top = 25
+        Width = 15
+        Height = 17
+        Caption = 'm.'
+        TabOrder = 1
+      end
+      object StaticText4: TStaticText
+        Left = 162
+        Top = 6
+        Width = 15
+        Height = 17
+        Caption = 'm.'
+        TabOrder = 2
+      end
+      object StaticText3: TStaticText
+        Left = 130
+        Top = 25
+        Width = 13
+        Height = 17
+        Caption = 'h.'
+        TabOrder = 3
+      end
+      object StaticText1: TStaticText
+        Left = 130
+        Top = 6
+        Width = 13
+        Height = 17
+        Caption = 'h.'
+        TabOrder = 4
+      end
+      object Edit1: TEdit
+        Left = 113
+        Top = 5
+        Width = 14
+        Height = 15
+        BorderStyle = bsNone
+        Ctl3D = False
+        MaxLength = 2
+        Text = '7'
+      end
+      object Edit2: TEdit
+        Left = 145
+        Top = 5
+        Width = 14
+        Height = 15
+        BorderStyle = bsNone
+        Ctl3D = False
+        MaxLength = 2
+        Text = '0'
+      end
+      object Edit3: TEdit
+        Left = 113
+        Top = 24
+        Width = 14
+        Height = 15
+        BorderStyle = bsNone
+        Ctl3D = False
+        MaxLength = 2
+        Text = '1'
+      end
+      object Edit4: TEdit
+        Left = 145
+        Top = 24
+        Width = 14
+        Height = 15
+        BorderStyle = bsNone
+        Ctl3D = False
+        MaxLength = 2
+        Text = '30'
+      end
+    end
+  end
+  object Panel2: TPanel
+    Left = 8
+    Top = 63
+    Width = 180
+    Height = 100
+    BevelOuter = bvNone
+    BorderWidth = 1
+    Color = clBtnShadow
+    TabOrder = 0
+    object Panel3: TPanel
+      Left = 1
+      Top = 1
+      Width = 178
+      Height = 98
+      Align = alClient
+      BevelOuter = bvNone
+      TabOrder = 0
+      object RadioGroup1: TRadioGroup
+        Left = -2
+        Top = -10
+        Width = 335
+        Height = 110
+        Color = clBtnFace
+        Ctl3D = True
+        ItemIndex = 4
+        Items.Strings = (
+          'forces processes to terminate.'
+          'processes running.'
+          'log off current user.'
+          'reboot the system.'
+          'turn off the power.')
+        ParentColor = False
+        ParentCtl3D = False
+        TabOrder = 0
+      end
+    end
+  end
+  object StaticText5: TStaticText
+    Left = 16
+    Top = 1
+    Width = 48
+    Height = 11
+    AutoSize = False
+    Caption = 'Event on:'
+    TabOrder = 2
+  end
+  object StaticText6: TStaticText
+    Left = 16
+    Top = 56
+    Width = 56
+    Height = 11
+    AutoSize = False
+    Caption = 'Shut down:'
+    TabOrder = 3
+  end
+  object GroupWithFrame: TRadioGroup
+    Left = 200
+    Top = 8
+    Width = 220
+    Height = 80
+    Caption = 'A group with its frame'
+    Columns = 2
+    ItemIndex = 1
+    Items.Strings = (
+      'One'
+      'Two'
+      'Three'
+      'Four')
+    TabOrder = 4
+  end
+  object PlainEdit: TEdit
+    Left = 200
+    Top = 100
+    Width = 121
+    Height = 21
+    TabOrder = 5
+    Text = 'A sunken edit'
+  end
+  object FlatEdit: TEdit
+    Left = 200
+    Top = 130
+    Width = 121
+    Height = 21
+    Ctl3D = False
+    TabOrder = 6
+    Text = 'A flat one'
+  end
+  object PasswordEdit: TEdit
+    Left = 200
+    Top = 160
+    Width = 121
+    Height = 21
+    PasswordChar = '*'
+    TabOrder = 7
+    Text = 'secret'
+  end
+  object UpperEdit: TEdit
+    Left = 200
+    Top = 190
+    Width = 121
+    Height = 21
+    CharCase = ecUpperCase
+    Color = clInfoBk
+    TabOrder = 8
+    Text = 'upper case'
+  end
+  object SunkenText: TStaticText
+    Left = 330
+    Top = 100
+    Width = 90
+    Height = 17
+    Alignment = taCenter
+    AutoSize = False
+    BorderStyle = sbsSunken
+    Caption = 'Sunken'
+    TabOrder = 9
+  end
+  object DisabledText: TStaticText
+    Left = 330
+    Top = 130
+    Caption = 'Disabled text'
+    Enabled = False
+    TabOrder = 10
+  end
+  object TrayIcon1: TTrayIcon
+    Visible = True
+    Hint = 'Gallery, right click for the menu'
+    PopupMenu = PopupMenu1
+    Hide = True
+    RestoreOn = imLeftClickUp
+    PopupMenuOn = imRightClickUp
+  end
+  object PopupMenu1: TPopupMenu
+    object Show1: TMenuItem
+      Caption = 'Sh&ow'
+    end
+    object Hide1: TMenuItem
+      Caption = '&Hide'
+    end
+    object N1: TMenuItem
+      Caption = '-'
+    end
+    object Exit1: TMenuItem
+      Caption = 'E&xit'
+    end
+  end
+end)";
+
+void Log(const std::string& what) {
+    std::fprintf(stderr, "gallery: %s\n", what.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TQtPlatform platform(argc, argv);
+    QApplication::setWindowIcon(QIcon(GALLERY_ICON));
+    RegisterNativeStandardClasses();
+    RegisterClass(TPanel::StaticClass());
+    RegisterClass(TPopupMenu::StaticClass());
+    RegisterClass(TMenuItem::StaticClass());
+
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    ReadComponentText(form, kForm);
+    auto* tray = dynamic_cast<TTrayIcon*>(form->FindComponent("TrayIcon1"));
+    auto item = [&](const char* name) { return dynamic_cast<TMenuItem*>(form->FindComponent(name)); };
+    item("Show1")->OnClick = TNotifyEvent([tray](TObject*) { Log("menu Show"); tray->Restore(); });
+    item("Hide1")->OnClick = TNotifyEvent([tray](TObject*) { Log("menu Hide"); tray->Minimize(); });
+    item("Exit1")->OnClick = TNotifyEvent([](TObject*) { Log("menu Exit"); Application->Terminate(); });
+    tray->OnMinimize = TNotifyEvent([form](TObject*) { Log(std::string("minimized, window visible ") + (form->Visible() ? "yes" : "no")); });
+    tray->OnRestore = TNotifyEvent([](TObject*) { Log("restored"); });
+    tray->OnMouseUp = TMouseEvent([](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        Log("tray mouse up " + std::to_string(b) + " at " + std::to_string(x) + "," + std::to_string(y));
+    });
+    Log(std::string("notification area ") + (tray->Shown() ? "present" : "absent"));
+    for (int i = 1; i + 1 < argc; ++i) {
+        const int ms = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--minimize-after") == 0) QTimer::singleShot(ms, [tray] { tray->Minimize(); });
+        if (std::strcmp(argv[i], "--quit-after") == 0) QTimer::singleShot(ms, [] { Application->Terminate(); });
+    }
+    Application->Run();
+    return 0;
+}
