@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/CustomForm.h"
+#include "platform/qt/QtPeer.h"
 #include "platform/qt/QtWidgetSet.h"
 
 using Log = std::vector<std::string>;
@@ -22,6 +26,35 @@ inline std::string Hex(std::int64_t v) {
 
 inline void Pump() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+inline QWidget* WidgetOf(TControl* c) {
+    auto* peer = dynamic_cast<QtWidgetPeer*>(c->Peer());
+    return peer ? peer->Widget() : nullptr;
+}
+
+// Mouse input as the window system delivers it to the control's native widget.
+inline void SendMouse(TControl* c, QEvent::Type type, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* w = WidgetOf(c);
+    ASSERT_NE(w, nullptr);
+    const QPointF local(x, y);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+                                      ? Qt::MouseButtons(Qt::NoButton) : Qt::MouseButtons(Qt::LeftButton);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, mods);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void ClickOn(TControl* c, int x = 2, int y = 2) {
+    SendMouse(c, QEvent::MouseButtonPress, x, y);
+    SendMouse(c, QEvent::MouseButtonRelease, x, y);
+}
+
+inline void SendKey(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
 }
 
 class FormTest : public ::testing::Test {
