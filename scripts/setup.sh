@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev
-  dbus-daemon python3-dbusmock
+  dbus-daemon python3-dbusmock python3-xlib
   xvfb xauth xdotool trayer x11-utils imagemagick
   fonts-liberation fonts-dejavu-core locales
 )

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the platform's own component classes known to the form reader.
+void RegisterStandardClasses();
