@@ -188,7 +188,8 @@ TEST_F(SpeedButtonTest, WithoutAMenuAClickOnlyRunsOnClickAndAGroupedButtonStaysD
 }
 
 TEST_F(SpeedButtonTest, ForgetsItsMenuWhenTheMenuIsDestroyed) {
-    auto* menu = new TPopupMenu(Form);
+    // Owned elsewhere, so that only the free notification can tell the button.
+    auto* menu = new TPopupMenu(nullptr);
     Button->SetDropdownMenu(menu);
     delete menu;
     EXPECT_EQ(Button->DropdownMenu(), nullptr);
