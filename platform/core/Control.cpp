@@ -54,9 +54,11 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
     MarkDestroying();
-    if (Application) Application->ControlDestroyed(this);
     if (parent_) parent_->RemoveControl(this);
     peer_.reset();
+    // Last: taking the native window down makes the widget set look again at what is under
+    // the mouse, and it may still find this control's window while it goes.
+    if (Application) Application->ControlDestroyed(this);
 }
 
 void TControl::SetParent(TWinControl* parent) {

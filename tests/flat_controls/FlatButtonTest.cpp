@@ -2,6 +2,8 @@
 // button's Events and properties, and what its form files hold.
 #include "FlatTestSupport.h"
 
+#include <QCursor>
+
 #include "controls/flat/Hottrackcolor.h"
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexFlatButton.h"
@@ -250,6 +252,26 @@ end
     ClickOn(form.OkBtn->Controls(1), 10, 10);
     EXPECT_EQ(form.Calls, (Log{"OkBtnClick"}));
     Application->MouseOver(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The about box's case: its window is freed while the mouse is still over its button.
+TEST(FlatButtonWindow, FreeingTheWindowUnderTheMouseLeavesNoControlBehind) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 200, 100);
+    auto* button = new TZuvexFlatButton(form);
+    button->SetParent(form);
+    form->Show();
+    Pump();
+    QCursor::setPos(WidgetOf(button)->mapToGlobal(QPoint(10, 10)));
+    Application->MouseOver(button->Controls(1));
+    ASSERT_EQ(Application->MouseControl(), button->Controls(1));
+    delete form;
+    EXPECT_EQ(Application->MouseControl(), nullptr);
+    Application->MouseOver(nullptr);  // would reach a freed control if one were left
 }
 
 }  // namespace
