@@ -54,6 +54,11 @@ QtButtonPeer::~QtButtonPeer() {
     if (widget_) QObject::disconnect(widget_.data(), nullptr, nullptr, nullptr);
 }
 
+void QtButtonPeer::SetFocus() {
+    // As the keyboard's: the button then shows its focus rectangle, as on the platform.
+    button_->setFocus(Qt::TabFocusReason);
+}
+
 void QtButtonPeer::FontChanged() {
     QtWidgetPeer::FontChanged();
     QPalette pal = button_->palette();

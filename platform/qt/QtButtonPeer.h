@@ -12,6 +12,7 @@ public:
     explicit QtButtonPeer(TButtonControl& button);
     ~QtButtonPeer() override;
 
+    void SetFocus() override;
     void FontChanged() override;
     void SetCaption(const std::string& caption) override;
     void SetChecked(bool checked) override;

@@ -373,3 +373,50 @@ end)");
     EXPECT_FALSE(e->TabStop());
     EXPECT_EQ(e->Text(), "AB") << "CharCase came before Text";
 }
+
+TEST_F(Edit, MouseClicksAndDoubleClicksReachTheEvents) {
+    ShowForm();
+    int clicks = 0, doubles = 0;
+    std::vector<int> downAt;
+    edit->OnClick = TNotifyEvent([&](TObject*) { ++clicks; });
+    edit->OnDblClick = TNotifyEvent([&](TObject*) { ++doubles; });
+    edit->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        downAt.push_back(x);
+        downAt.push_back(y);
+    });
+    Click(LineOf(edit), QPoint(7, 9));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downAt, (std::vector<int>{7, 9})) << "in the edit's own coordinates";
+    const QPointF at(7, 9), global = LineOf(edit)->mapToGlobal(at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(LineOf(edit), &twice);
+    EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(Edit, NegativeSizesAreKeptWhileTheNativeControlGetsNone) {
+    ShowForm();
+    edit->SetBounds(-4, -6, -30, -2);
+    EXPECT_EQ(edit->BoundsRect(), Rect(-4, -6, -34, -8));
+    EXPECT_EQ(LineOf(edit)->geometry(), QRect(-4, -6, 0, 0));
+    edit->SetBounds(1, 2, 50, 20);
+    EXPECT_EQ(LineOf(edit)->geometry(), QRect(1, 2, 50, 20));
+}
+
+TEST_F(Edit, HideSelectionHidesTheSelectionOfAnUnfocusedEditOnly) {
+    edit->SetText("marked");
+    ShowForm();
+    other->SetFocus();
+    const QImage plain = LineOf(edit)->grab().toImage();
+    edit->SetSelStart(0);
+    edit->SetSelLength(6);
+    EXPECT_EQ(LineOf(edit)->grab().toImage(), plain) << "hidden while the focus is elsewhere";
+    edit->SetHideSelection(false);
+    EXPECT_NE(LineOf(edit)->grab().toImage(), plain);
+    edit->SetHideSelection(true);
+    edit->SetFocus();
+    edit->SetSelStart(0);
+    edit->SetSelLength(6);
+    other->SetFocus();
+    EXPECT_EQ(edit->SelText(), "marked") << "kept, though not shown";
+    EXPECT_EQ(LineOf(edit)->grab().toImage(), plain);
+}

@@ -261,3 +261,15 @@ end)");
     QApplication::processEvents();
     EXPECT_EQ(qobject_cast<QAbstractButton*>(WidgetOf(g->Buttons(1)))->text(), "Shut down after:");
 }
+
+TEST_F(RadioGroup, AGroupTooSmallForItsItemsKeepsTheComputedButtonSizes) {
+    ShowForm();
+    group->SetBounds(0, 0, 8, 10);  // room for neither the caption line nor a frame
+    for (int i = 0; i < group->ButtonCount(); ++i) {
+        EXPECT_LT(group->Buttons(i)->Width(), 0);
+        EXPECT_LE(group->Buttons(i)->Height(), 0);
+        EXPECT_EQ(NativeButton(group, i)->size(), QSize(0, 0));
+    }
+    group->SetBounds(0, 0, 185, 105);
+    EXPECT_GT(NativeButton(group, 0)->width(), 0);
+}

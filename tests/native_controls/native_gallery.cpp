@@ -307,6 +307,9 @@ int main(int argc, char** argv) {
     item("Exit1")->OnClick = TNotifyEvent([](TObject*) { Log("menu Exit"); Application->Terminate(); });
     tray->OnMinimize = TNotifyEvent([form](TObject*) { Log(std::string("minimized, window visible ") + (form->Visible() ? "yes" : "no")); });
     tray->OnRestore = TNotifyEvent([](TObject*) { Log("restored"); });
+    tray->OnMouseDown = TMouseEvent([](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        Log("tray mouse down " + std::to_string(b) + " at " + std::to_string(x) + "," + std::to_string(y));
+    });
     tray->OnMouseUp = TMouseEvent([](TObject*, TMouseButton b, TShiftState, int x, int y) {
         Log("tray mouse up " + std::to_string(b) + " at " + std::to_string(x) + "," + std::to_string(y));
     });
