@@ -59,8 +59,10 @@ TZuvexFlatEdit::TZuvexFlatEdit(TComponent* Owner) : TZuFlatPanel(Owner) {
 
 TZuvexFlatEdit::~TZuvexFlatEdit() {
     if (FInnerEdit) {
-        delete FInnerEdit;
+        // Cleared first: taking its window down may bring a mouse leave here, which asks Focused().
+        TEdit* inner = FInnerEdit;
         FInnerEdit = nullptr;
+        delete inner;
     }
 }
 
@@ -117,7 +119,7 @@ void TZuvexFlatEdit::Resize() {
     TZuvexFlatEdit::SetHeight(Height());
 }
 
-bool TZuvexFlatEdit::Focused() const { return FInnerEdit->Focused(); }
+bool TZuvexFlatEdit::Focused() const { return FInnerEdit && FInnerEdit->Focused(); }
 
 void TZuvexFlatEdit::MyChange(TObject*) {
     if (OnChange) OnChange(this);
