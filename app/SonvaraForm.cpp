@@ -45,7 +45,7 @@ std::string ProgressHint(int progress) { return "Sonvara process: " + std::to_st
 }  // namespace
 
 void TSonvaraMainForm::SetCommandCaption(const std::string& caption, int imageIndex) {
-    OkBtn->SetCaption(caption);
+    OkBtn->SetButtonCaption(caption);
     MenuItemStart->SetCaption(caption);
     MenuItemStart->SetImageIndex(imageIndex);
 }
@@ -63,11 +63,11 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
             case 0: {
                 SYSTEMTIME now;
                 GetLocalTime(&now);
-                delay = ClockDelayMinutes(Edit1->Text(), Edit2->Text(), now.wHour, now.wMinute, now.wSecond);
+                delay = ClockDelayMinutes(Edit1->GetText(), Edit2->GetText(), now.wHour, now.wMinute, now.wSecond);
                 break;
             }
             case 1:
-                delay = DelayMinutes(Edit3->Text(), Edit4->Text());
+                delay = DelayMinutes(Edit3->GetText(), Edit4->GetText());
                 break;
             default:
                 break;

@@ -75,12 +75,17 @@ private:
         if (keyword != "object" && keyword != "inherited" && keyword != "inline")
             Fail("expected 'object', found '" + keyword + "'");
         SkipBlanks();
+        // "object Name: TClass", or "object TClass" for a component without a name.
         obj.name = Ident("a component name");
         SkipBlanks();
-        if (Peek() != ':') Fail("expected ':' and a class name after '" + obj.name + "'");
-        Advance();
-        SkipBlanks();
-        obj.className = Ident("a class name");
+        if (Peek() == ':') {
+            Advance();
+            SkipBlanks();
+            obj.className = Ident("a class name");
+        } else {
+            obj.className = obj.name;
+            obj.name.clear();
+        }
         for (;;) {
             SkipSpace();
             if (AtEnd()) Fail("missing 'end' of object '" + obj.name + "' begun on line " + std::to_string(obj.line));
@@ -290,7 +295,7 @@ std::string Quote(const std::string& s) {
 
 void Write(const TFormObject& obj, int depth, std::string& out) {
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
-    out += indent + "object " + obj.name + ": " + obj.className + "\n";
+    out += indent + "object " + (obj.name.empty() ? "" : obj.name + ": ") + obj.className + "\n";
     for (const TFormProperty& p : obj.properties) {
         std::string value = FormatFormValue(p.value);
         if (p.value.kind == TValue::List) {

@@ -106,6 +106,8 @@ QtWidgetPeer::QtWidgetPeer(TControl& control, QWidget* widget) : control_(contro
     widget->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
     if (!widget->parentWidget() && control.Parent()) widget->setParent(ContainerOf(control.Parent()));
     widget->setAttribute(Qt::WA_Hover, false);
+    // Input is the control's alone; Qt would hand what a control leaves to its parent.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     new QtInputBridge(control, widget);
 }
 
@@ -154,6 +156,9 @@ void QtWidgetPeer::BringToFront() { widget_->raise(); }
 QtPaintedWidget::QtPaintedWidget(TControl& control, QWidget* parent) : QWidget(parent), control_(control) {
     setMouseTracking(true);
 }
+
+void QtPaintedWidget::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void QtPaintedWidget::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
 
 void QtPaintedWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -60,6 +60,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Keys stop here, as mouse input does: the parent has had its say through the bridge.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     TControl& control_;

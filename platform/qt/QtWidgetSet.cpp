@@ -85,10 +85,16 @@ int QtWidgetSet::MessageBox(const std::string& text, const std::string& caption,
 
 void QtWidgetSet::Run() {
     if (Application && Application->Terminated()) return;
+    running_ = true;
     QApplication::exec();
+    running_ = false;
 }
 
-void QtWidgetSet::Quit() { QCoreApplication::exit(0); }
+void QtWidgetSet::Quit() {
+    // Outside the main loop there is nothing to end, and Qt would refuse every later
+    // nested loop (message boxes, modal windows) once told to quit.
+    if (running_) QCoreApplication::exit(0);
+}
 
 void QtWidgetSet::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

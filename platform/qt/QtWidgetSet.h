@@ -32,6 +32,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Looks again at what is under the mouse (after input, or a window change).
     void TrackMouse();
+
+private:
+    bool running_ = false;
 };
 
 // Creates the QApplication (if there is none), the widget set and the application

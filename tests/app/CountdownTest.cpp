@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/Countdown.h"
+
+TEST(Countdown, FieldsReadAsTheRunTimeReadsNumbers) {
+    struct Case {
+        const char *hours, *minutes;
+        double delay;
+    };
+    for (const Case& c : {Case{"abc", "30", 30}, Case{"2x", "0", 120}, Case{"  1", "", 60}, Case{"1.5", "0", 90},
+                          Case{"", "", 0}, Case{"0", "0.25", 0.25}, Case{"1e1", "5", 605}})
+        EXPECT_DOUBLE_EQ(DelayMinutes(c.hours, c.minutes), c.delay) << c.hours << " / " << c.minutes;
+}
+
+TEST(Countdown, AStepIsAHundredthOfTheDelayInWholeMilliseconds) {
+    struct Case {
+        double minutes;
+        std::optional<std::uint32_t> step;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case& c : {Case{90, 54000}, Case{1, 600}, Case{0.25, 150}, Case{1.0 / 3, 200},
+                          Case{0.001, 1} /* under a millisecond still steps */, Case{0, std::nullopt},
+                          Case{-30, std::nullopt}, Case{inf, std::nullopt}, Case{-inf, std::nullopt},
+                          Case{std::nan(""), std::nullopt}, Case{7158278.83, std::nullopt} /* past 32 bits */,
+                          Case{7158278.82, 4294967292u}, Case{7158278.0, 4294966800u}})
+        EXPECT_EQ(StepMilliseconds(c.minutes), c.step) << c.minutes;
+}
+
+TEST(Countdown, AClockTimeCountsFromTheCurrentSecondAndMeansTomorrowWhenPassed) {
+    struct Case {
+        const char *hours, *minutes;
+        int h, m, s;
+        double delay;
+    };
+    for (const Case& c : {Case{"7", "0", 6, 59, 45, 0.25}, Case{"7", "0", 7, 0, 30, 0} /* this very minute */,
+                          Case{"6", "30", 7, 0, 0, 23.5 * 60}, Case{"0", "0", 23, 59, 0, 1},
+                          Case{"7", "0", 6, 0, 0, 60}})
+        EXPECT_DOUBLE_EQ(ClockDelayMinutes(c.hours, c.minutes, c.h, c.m, c.s), c.delay)
+            << c.hours << ":" << c.minutes << " at " << c.h << ":" << c.m << ":" << c.s;
+}

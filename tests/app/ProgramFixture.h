@@ -1,0 +1,76 @@
+#pragma once
+// The main window in a private application object, with the clock, the beep, the
+// session requests and link opening replaced by recorders.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/SonvaraForm.h"
+#include "platform/core/Application.h"
+#include "platform/os/Beep.h"
+#include "platform/os/Clock.h"
+#include "platform/os/ExitWindows.h"
+#include "platform/os/Shell.h"
+
+class TestClock : public TClockSource {
+public:
+    std::int64_t monotonic = 5'000'000;
+    SYSTEMTIME local{2026, 12, 6, 12, 6, 0, 0, 0};
+    std::int64_t MonotonicMs() const override { return monotonic; }
+    SYSTEMTIME LocalTime() const override { return local; }
+};
+
+class RecordingSession : public TSessionControl {
+public:
+    std::vector<UINT> requests;
+    TExitResult answer{true, {}, {}, {}};
+    TExitResult Exit(UINT flags) override {
+        requests.push_back(flags);
+        return answer;
+    }
+};
+
+class RecordingBeeper : public TBeeper {
+public:
+    int beeps = 0;
+    BOOL Beep(UINT) override {
+        ++beeps;
+        return 1;
+    }
+};
+
+class RecordingOpener : public TShellOpener {
+public:
+    std::vector<std::string> opened;
+    HINSTANCE Open(const std::string&, const std::string& target) override {
+        opened.push_back(target);
+        return 42;
+    }
+};
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Answers the next message box with the given button (IDOK, IDCANCEL) and keeps its text.
+    void AnswerNextMessageBox(int button);
+    // Runs fn while a modal window is expected to open; inside(form) runs while it shows.
+    void WhileModal(const std::function<void()>& open, const std::function<void()>& inside);
+
+    // A press and release of the left button in the middle of the control, as a user clicks.
+    void MouseClick(TControl* control);
+
+    std::vector<std::string> boxTexts;
+    TestClock clock;
+    RecordingSession session;
+    RecordingBeeper beeper;
+    RecordingOpener opener;
+    TApplication* app = nullptr;
+    TSonvaraMainForm* form = nullptr;
+
+private:
+    TApplication* shared_ = nullptr;
+};
