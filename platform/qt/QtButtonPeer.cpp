@@ -67,6 +67,11 @@ void QtButtonPeer::FontChanged() {
         pal.setColor(group, QPalette::WindowText, text);
         pal.setColor(group, QPalette::ButtonText, text);
     }
+    // Greyed as the platform greys text; Qt's own disabled grey vanishes on the button face.
+    const QColor grey = ToQColor(clGrayText);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+    pal.setColor(QPalette::Disabled, QPalette::Text, grey);
     button_->setPalette(pal);
 }
 
