@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""The real program driven as a user would: under Xvfb with a notification area, with a
+logind stand-in on a private system bus, mouse and keys through xdotool.
+
+Usage: program_test.py PATH/TO/sonvara [unittest options]
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import warnings
+
+import dbusmock
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import LinkRecorder, Logind, Screen, wait_for  # noqa: E402
+
+PROGRAM = os.path.abspath(sys.argv.pop(1))
+TITLE = "Sonvara 1.21"
+
+# Where things are in the main window, from its top-left corner (the window's layout).
+SHUT_DOWN_AFTER = (22, 41)
+DELAY_HOURS = (129, 41)
+DELAY_MINUTES = (162, 41)
+START = (146, 216)
+KIND_ROWS = [(22, 79 + 18 * k) for k in range(5)]
+# In the about box.
+MAIL_LINK = (142, 116)
+DOWNLOAD_LINK = (90, 160)
+ABOUT_OK = (110, 207)
+TRAY_ICON = (789, 12)
+
+
+class ProgramTest(dbusmock.DBusTestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.start_system_bus()
+        cls.start_session_bus()  # private and empty: no desktop session manager answers
+        cls.screen = Screen(tray=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.screen.close()
+
+    def setUp(self):
+        self.logind = None
+        self.links = LinkRecorder()
+        self.runtime = tempfile.mkdtemp(prefix="runtime-")
+        os.chmod(self.runtime, 0o700)
+        self.process = None
+
+    def tearDown(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(5)
+        if self.logind:
+            self.logind.stop()
+        self.links.remove()
+        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the windows to go")
+
+    def start(self, refuse=None):
+        self.logind = Logind(refuse=refuse)
+        env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime,
+                   PATH=self.links.dir + os.pathsep + os.environ["PATH"])
+        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_for(lambda: self.screen.window_named(TITLE), 15, "the main window")
+        time.sleep(0.3)
+        self.x, self.y, _, _ = self.screen.origin(self.window)
+
+    def click(self, offset, button=1, origin=None):
+        ox, oy = origin or (self.x, self.y)
+        self.screen.click(ox + offset[0], oy + offset[1], button)
+
+    def type_into(self, offset, text):
+        self.click(offset)
+        self.screen.xdotool("key", "ctrl+a")
+        self.screen.xdotool("type", text)
+
+    def start_countdown(self, kind, minutes="0.03"):
+        self.click(SHUT_DOWN_AFTER)
+        self.type_into(DELAY_HOURS, "0")
+        self.type_into(DELAY_MINUTES, minutes)  # 1.8 s: a hundred steps of 18 ms
+        self.click(KIND_ROWS[kind])
+        self.click(START)
+
+    def windows_titled(self, title):
+        return [w for w, name, _ in self.screen.windows() if name == title]
+
+    def test_each_kind_of_ending_reaches_logind_once_and_the_program_ends(self):
+        expected = {0: ("TerminateSession", ["c1"]), 1: ("TerminateSession", ["c1"]), 2: ("PowerOff", [True]),
+                    3: ("Reboot", [True]), 4: ("PowerOff", [True])}
+        for kind, call in expected.items():
+            with self.subTest(kind=kind):
+                self.start()
+                self.start_countdown(kind)
+                self.assertIsNone(self.screen.window_named(TITLE), "the window hides while it counts")
+                self.assertEqual(self.process.wait(20), 0)
+                self.assertEqual(self.logind.calls(), [call])
+                self.logind.stop()
+                self.logind = None
+
+    def test_a_refused_request_keeps_the_program_open_and_shows_why(self):
+        self.start(refuse="PowerOff")
+        self.start_countdown(4)
+        wait_for(lambda: len(self.windows_titled(TITLE)) >= 2, 20, "the window and the failure message")
+        time.sleep(0.5)
+        self.assertIsNone(self.process.poll(), "the program stays open")
+        self.assertEqual(self.logind.calls(), [("PowerOff", [True])])
+        self.screen.xdotool("key", "Return")  # OK on the message
+        wait_for(lambda: len(self.windows_titled(TITLE)) == 1, 5, "the message to close")
+        self.assertIsNone(self.process.poll())
+
+    def test_exit_asks_first_and_cancel_changes_nothing(self):
+        self.start()
+        self.click((100, 190))  # focus inside the window (the gauge's panel)
+        self.screen.xdotool("key", "alt+F4")
+        wait_for(lambda: self.windows_titled("You want to leave me?"), 5, "the question")
+        self.screen.xdotool("key", "Escape")
+        wait_for(lambda: not self.windows_titled("You want to leave me?"), 5, "the question to go")
+        time.sleep(0.3)
+        self.assertIsNone(self.process.poll())
+        self.screen.xdotool("key", "alt+F4")
+        wait_for(lambda: self.windows_titled("You want to leave me?"), 5, "the question")
+        self.screen.xdotool("key", "Return")
+        self.assertEqual(self.process.wait(10), 0)
+        self.assertEqual(self.logind.calls(), [])
+
+    def test_the_close_box_ends_the_program_at_once(self):
+        self.start()
+        self.screen.close_window(self.window)
+        self.assertEqual(self.process.wait(10), 0)
+        self.assertEqual(self.logind.calls(), [])
+
+    def test_the_tray_icon_restores_the_window_and_shows_the_menu(self):
+        self.start()
+        self.start_countdown(4, minutes="10")
+        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the window to hide")
+        before = len(self.screen.windows())
+        self.screen.click(*TRAY_ICON, button=3)
+        wait_for(lambda: len(self.screen.windows()) > before, 5, "the menu")
+        self.screen.xdotool("key", "Escape")
+        self.screen.click(*TRAY_ICON, button=1)
+        wait_for(lambda: self.screen.window_named(TITLE), 5, "the window to come back")
+
+    def test_about_opens_centred_and_launches_the_links(self):
+        self.start()
+        self.click((100, 120), button=3)  # the window's menu
+        time.sleep(0.5)
+        self.screen.xdotool("key", "Down", "Return")  # About
+        about = wait_for(lambda: self.screen.window_named("About program"), 5, "the about box")
+        time.sleep(0.3)
+        ax, ay, aw, ah = self.screen.origin(about)
+        _, _, mw, mh = self.screen.origin(self.window)
+        # Centred over the main window, the halves cut toward zero.
+        self.assertEqual((ax, ay), (self.x + int((mw - aw) / 2), self.y + int((mh - ah) / 2)))
+        self.click(MAIL_LINK, origin=(ax, ay))
+        self.click(DOWNLOAD_LINK, origin=(ax, ay))
+        wait_for(lambda: len(self.links.opened()) == 3, 5, "three addresses")
+        opened = self.links.opened()
+        self.assertTrue(opened[0].startswith("mailto:"), opened)
+        self.assertTrue(opened[1].startswith("https://") and opened[1].endswith(".zip"), opened)
+        self.assertTrue(opened[2].startswith("https://") and not opened[2].endswith(".zip"), opened)
+        self.click(ABOUT_OK, origin=(ax, ay))
+        wait_for(lambda: self.screen.window_named("About program") is None, 5, "the about box to close")
+
+
+if __name__ == "__main__":
+    warnings.simplefilter("ignore", ResourceWarning)
+    unittest.main(verbosity=2)
