@@ -1,4 +1,4 @@
-// A window of the native standard controls read from a form file, with a tray icon and
+// A window of the standard controls read from a form file, with a tray icon and
 // its menu, for looking at them on a real display. Events are logged on stderr.
 //   native_gallery [--minimize-after MS] [--quit-after MS]
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "platform/core/PopupMenu.h"
 #include "platform/core/RadioGroup.h"
 #include "platform/core/StandardNativeClasses.h"
+#include "platform/core/StandardPaintedClasses.h"
 #include "platform/core/StaticText.h"
 #include "platform/core/TrayIcon.h"
 #include "platform/qt/QtWidgetSet.h"
@@ -24,11 +25,11 @@
 namespace {
 
 const char* kForm = R"(object GalleryForm: TForm
-  Left = 200
+  Left = 60
   Top = 150
-  Width = 440
+  Width = 640
   Height = 280
-  Caption = 'Native controls'
+  Caption = 'Standard controls'
   Color = clBtnFace
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
@@ -258,6 +259,90 @@ const char* kForm = R"(object GalleryForm: TForm
     Enabled = False
     TabOrder = 10
   end
+  object Painted: TPanel
+    Left = 440
+    Top = 8
+    Width = 190
+    Height = 230
+    BevelOuter = bvLowered
+    Caption = ''
+    object Label1: TLabel
+      Left = 8
+      Top = 8
+      Caption = 'A &label, word wrapped over two lines'
+      WordWrap = True
+      AutoSize = False
+      Width = 120
+      Height = 30
+    end
+    object Shape1: TShape
+      Left = 136
+      Top = 8
+      Width = 44
+      Height = 30
+      Pen.Color = clBtnShadow
+      Brush.Color = clYellow
+    end
+    object Image1: TImage
+      Left = 8
+      Top = 46
+      Width = 32
+      Height = 32
+      Stretch = True
+      Transparent = True
+      Picture.Data = {
+        89504E470D0A1A0A0000000D4948445200000010000000100802000000909168
+        360000006C4944415478DAA5925D0AC0200C8373F41E6D37CB368511D3FA030B
+        7D10CCD7581504B44C4C850C90BC9A8E80CE985BD3B03D92F1456F5591666E8E
+        CA93D4EE3E7A57447842EEAD80313F0035D97A9FF0769D8C3105947160C1D4B7
+        F431CF9ECD60EEE2A563144E7EEBFA7BDFDEA361AEB9E6741F0000000049454E
+        44AE426082}
+    end
+    object SpeedButton1: TSpeedButton
+      Left = 48
+      Top = 46
+      Width = 40
+      Height = 22
+      Caption = 'One'
+      Flat = True
+      GroupIndex = 1
+      Down = True
+    end
+    object SpeedButton2: TSpeedButton
+      Left = 90
+      Top = 46
+      Width = 40
+      Height = 22
+      Caption = 'Two'
+      Flat = True
+      GroupIndex = 1
+    end
+    object SpeedButton3: TSpeedButton
+      Left = 132
+      Top = 46
+      Width = 48
+      Height = 22
+      Caption = 'Off'
+      Enabled = False
+    end
+    object Gauge1: TCGauge
+      Left = 8
+      Top = 90
+      Width = 172
+      Height = 18
+      ForeColor = clBlue
+      BackColor = clSilver
+      Progress = 40
+    end
+    object Gauge2: TCGauge
+      Left = 8
+      Top = 114
+      Width = 172
+      Height = 18
+      BorderStyle = bsNone
+      Progress = 75
+    end
+  end
   object TrayIcon1: TTrayIcon
     Visible = True
     Hint = 'Gallery, right click for the menu'
@@ -293,6 +378,7 @@ int main(int argc, char** argv) {
     TQtPlatform platform(argc, argv);
     QApplication::setWindowIcon(QIcon(GALLERY_ICON));
     RegisterNativeStandardClasses();
+    RegisterPaintedStandardClasses();
     RegisterClass(TPanel::StaticClass());
     RegisterClass(TPopupMenu::StaticClass());
     RegisterClass(TMenuItem::StaticClass());
