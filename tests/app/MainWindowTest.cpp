@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "platform/qt/QtPeer.h"
+
 #include "tests/app/ProgramFixture.h"
 
 namespace {
@@ -218,4 +220,15 @@ TEST_F(MainWindow, HideAndShowFromTheMenu) {
     EXPECT_TRUE(WindowAway());
     form->ShowSonvara1->Click();
     EXPECT_FALSE(WindowAway());
+}
+
+TEST_F(MainWindow, TheMinimiseBoxGoesThroughTheTrayIcon) {
+    int minimised = 0;
+    form->TrayIcon1->OnMinimize = TNotifyEvent([&](TObject*) { ++minimised; });
+    auto* peer = dynamic_cast<QtWidgetPeer*>(form->Peer());
+    ASSERT_NE(peer, nullptr);
+    peer->Widget()->setWindowState(Qt::WindowMinimized);  // what the window manager's box asks
+    QApplication::processEvents();
+    EXPECT_EQ(minimised, 1);
+    EXPECT_TRUE(WindowAway());
 }
