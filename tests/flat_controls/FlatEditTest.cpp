@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string Col(TColor c) {
-    if (c == clWhite) return "white";
-    if (c == clBtnShadow) return "shadow";
-    return Hex(c);
-}
-
 class FlatEditTest : public FormTest {
 protected:
     void SetUp() override {

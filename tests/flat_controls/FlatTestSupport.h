@@ -24,6 +24,13 @@ inline std::string Hex(std::int64_t v) {
     return s.str();
 }
 
+// A frame colour as the tests speak of it.
+inline std::string Col(TColor c) {
+    if (c == clWhite) return "white";
+    if (c == clBtnShadow) return "shadow";
+    return Hex(c);
+}
+
 inline void Pump() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }

@@ -7,12 +7,6 @@
 
 namespace {
 
-std::string Col(TColor c) {
-    if (c == clWhite) return "white";
-    if (c == clBtnShadow) return "shadow";
-    return Hex(c);
-}
-
 class FlatPanelTest : public FormTest {
 protected:
     void SetUp() override {
