@@ -285,6 +285,12 @@ class LogindStandIn:
         self.process.wait(5)
         self.file.close()
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
 
 def dbus_interface(obj):
     import dbus
@@ -375,3 +381,20 @@ def sonvara_countdown(desktop, origin, mode, hours, minutes):
     desktop.type_into(ox + fields[0][0], oy + fields[0][1], str(hours))
     desktop.type_into(ox + fields[1][0], oy + fields[1][1], str(minutes))
     return desktop.timed_click(ox + START[0], oy + START[1])
+
+
+def window_names_of(desktop, pid):
+    """The names (_NET_WM_NAME, else WM_NAME) of every top-level window of PID, mapped or not."""
+    x = desktop.screen.x
+    net_name = x.intern_atom("_NET_WM_NAME")
+    names = []
+    for w in x.screen().root.query_tree().children:
+        if pid not in window_pids(x, w):
+            continue
+        try:
+            prop = w.get_full_property(net_name, X.AnyPropertyType)
+            name = prop.value.decode("utf-8", "replace") if prop else (w.get_wm_name() or "")
+        except Exception:
+            continue
+        names.append(name)
+    return names

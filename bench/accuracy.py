@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""Figure 4, accuracy: the difference between the moment asked for and the moment the
+request (PowerOff) reached the logind stand-in on the private system bus, as the stand-in
+wrote it down (dbusmock's log, wall clock, to the millisecond).
+
+- "after 1 min": "Shut down after: 0 h 1 m" and Start; the moment asked for is the press of
+  Start (the X server's taking of the button's release) + 60 s.
+- "at next minute": "Shut down at:" the next whole minute of the clock (the one after it when
+  fewer than 20 s are left); the moment asked for is that minute. Start is pressed whenever
+  the driving gets there: the sub-second phase of that press is shown, as it matters.
+- idle, and loaded with one spinning process per core for the whole countdown.
+- drift of the hundred steps: one more "after 1 min" run with `perf trace` on the program,
+  whose main thread's poll() time-outs are the step timer's wake-ups; their spacing against
+  the 600 ms step shows whether error accumulates over the hundred steps.
+- KShutdown, for comparison, with its documented `--init --shutdown 1m`: the moment asked for
+  is its launch + 60 s (it starts counting only once started, so its start-up is included).
+"""
+import math
+import re
+import subprocess
+import time
+
+import common as c
+
+STEP_MS = 600
+
+
+def sonvara_run(desktop, label, mode, loaded=False, trace=None):
+    logind = c.LogindStandIn(c.OUT / f"accuracy-{label}.log")
+    load = c.BusyLoops() if loaded else None
+    tracer = None
+    try:
+        process, origin = c.start_sonvara(desktop)
+        if trace:
+            tracer = subprocess.Popen(["perf", "trace", "-p", str(process.pid), "-o", str(trace)],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.5)
+        if load:
+            load.__enter__()
+        if mode == "after":
+            pressed = c.sonvara_countdown(desktop, origin, "after", 0, 1)
+            asked = pressed + 60
+        else:
+            now = time.time()
+            target = (math.floor(now / 60) + 1) * 60
+            if target - now < 20:
+                target += 60
+            local = time.localtime(target)
+            pressed = c.sonvara_countdown(desktop, origin, "at", local.tm_hour, local.tm_min)
+            asked = target
+        c.wait_for(lambda: logind.calls("PowerOff"), asked - time.time() + 30, f"the request ({label})")
+        received = logind.calls("PowerOff")[0]
+        code = process.wait(10)
+    finally:
+        if load:
+            load.__exit__()
+        if tracer:
+            tracer.send_signal(2)
+            tracer.wait(20)
+        logind.stop()
+    return {"case": label, "program": "sonvara", "asked": asked, "pressed": pressed, "received": received,
+            "error_ms": (received - asked) * 1000, "exit_code": code, "loaded": loaded, "mode": mode}
+
+
+def kshutdown_run(desktop):
+    logind = c.LogindStandIn(c.OUT / "accuracy-kshutdown.log")
+    process = None
+    try:
+        launched = time.time()
+        process = c.spawn("kshutdown", desktop, ["--init", "--shutdown", "1m"])
+        c.wait_for(lambda: logind.calls("PowerOff"), 90, "KShutdown's request")
+        received = logind.calls("PowerOff")[0]
+    finally:
+        if process:
+            c.stop(process)
+        logind.stop()
+    return {"case": "kshutdown after 1 min, idle", "program": "kshutdown", "asked": launched + 60,
+            "pressed": launched, "received": received, "error_ms": (received + 0 - launched - 60) * 1000,
+            "loaded": False, "mode": "after"}
+
+
+LINE = re.compile(r"^\s*([\d.]+) \(\s*([\d.]+) ms\): (\S+)/(\d+) .*\bp?poll\(.*= 0 \(Timeout\)")
+
+
+def step_wakeups(trace, pid):
+    """The end of each poll() of the main thread that ended by its time-out: when the event
+    loop woke for a timer."""
+    ends = []
+    for line in open(trace, errors="replace"):
+        m = LINE.match(line)
+        if m and int(m.group(4)) == pid:
+            ends.append(float(m.group(1)) + float(m.group(2)))
+    return ends
+
+
+def hundred_steps(wakes):
+    """The step timer's hundred wake-ups among all the main thread's timer wake-ups: the last
+    one is the 100th step (the program asks logind and ends after it); going back, each
+    step is the wake-up nearest one step before the next, within 100 ms, so a wake-up of
+    some other timer in between is passed over and a step that came late or early still
+    counts where it came."""
+    if not wakes:
+        return []
+    steps = [wakes[-1]]
+    while len(steps) < 100:
+        want = steps[-1] - STEP_MS
+        candidates = [w for w in wakes if abs(w - want) < 100 and w < steps[-1]]
+        if not candidates:
+            break
+        steps.append(min(candidates, key=lambda w: abs(w - want)))
+    return steps[::-1]
+
+
+def drift(desktop):
+    trace = c.OUT / "accuracy-drift.trace"
+    holder = {}
+    original = c.spawn
+
+    def spawn_and_remember(name, d, extra_args=(), log=None):
+        p = original(name, d, extra_args, log)
+        holder["pid"] = p.pid
+        return p
+
+    c.spawn = spawn_and_remember
+    try:
+        run = sonvara_run(desktop, "drift", "after", trace=trace)
+    finally:
+        c.spawn = original
+    wakes = hundred_steps(step_wakeups(trace, holder["pid"]))
+    intervals = [b - a for a, b in zip(wakes, wakes[1:])]
+    result = dict(run, case="drift: after 1 min, idle, under perf trace", wakeups=len(wakes))
+    if len(wakes) == 100:
+        lateness = [w - (wakes[0] + k * STEP_MS) for k, w in enumerate(wakes)]
+        result.update(interval_mean_ms=sum(intervals) / len(intervals), interval_min_ms=min(intervals),
+                      interval_max_ms=max(intervals), accumulated_ms=lateness[-1],
+                      worst_step_ms=max(lateness, key=abs))
+    else:
+        result["note"] = "the hundred step wake-ups could not be told apart in the trace"
+    return result
+
+
+def main():
+    cases = [("after 1 min, idle", "after", False), ("at next minute, idle", "at", False)]
+    if not c.QUICK:
+        cases += [("after 1 min, loaded", "after", True), ("at next minute, loaded", "at", True)]
+    runs = []
+    with c.Desktop() as desktop:
+        for label, mode, loaded in cases:
+            run = sonvara_run(desktop, label.replace(" ", "_").replace(",", ""), mode, loaded)
+            run["case"] = label
+            runs.append(run)
+            print(f"  {label}: {run['error_ms']:+.1f} ms", flush=True)
+        d = drift(desktop)
+        print(f"  {d['case']}: {d['error_ms']:+.1f} ms", flush=True)
+        k = None if c.QUICK else kshutdown_run(desktop)
+        if k:
+            print(f"  {k['case']}: {k['error_ms']:+.1f} ms", flush=True)
+    c.save("accuracy", {"runs": runs, "drift": d, "kshutdown": k})
+    rows = []
+    for r in runs + ([k] if k else []):
+        limit = 50 if r["loaded"] else 20
+        phase = time.strftime("%H:%M:%S", time.localtime(r["pressed"])) + f".{int(r['pressed'] % 1 * 1000):03d}"
+        ok = abs(r["error_ms"]) <= limit
+        rows.append([r["program"], r["case"], phase, f"{r['error_ms']:+.1f}", f"±{limit}",
+                     c.verdict(ok) if r["program"] == "sonvara" else "-"])
+    c.table("Request at logind against the moment asked for (ms; + is late)",
+            ["program", "case", "start pressed at", "error ms", "target", "target"], rows)
+    if "accumulated_ms" in d:
+        c.table("Drift of sonvara's hundred 600 ms steps (perf trace of the main thread's timer wake-ups)",
+                ["steps", "mean interval ms", "min", "max", "step 100 against step 1 + 99 x 600 ms",
+                 "worst step", "request error under trace"],
+                [[d["wakeups"], f"{d['interval_mean_ms']:.3f}", f"{d['interval_min_ms']:.3f}",
+                  f"{d['interval_max_ms']:.3f}", f"{d['accumulated_ms']:+.3f}", f"{d['worst_step_ms']:+.3f}",
+                  f"{d['error_ms']:+.1f}"]])
+    else:
+        print(d.get("note"))
+
+
+if __name__ == "__main__":
+    main()
