@@ -11,14 +11,14 @@ double DelayMinutes(const std::string& hours, const std::string& minutes) {
 }
 
 double ClockDelayMinutes(const std::string& hours, const std::string& minutes, int nowHour, int nowMinute,
-                         int nowSecond) {
+                         double nowSeconds) {
     const double target = DelayMinutes(hours, minutes);
     const double now = nowHour * 60 + nowMinute;
     double delay = target - now;
     if (delay == 0) return 0;  // the very minute: nothing to wait for
     if (delay < 0) delay += 24 * 60;  // that time tomorrow
-    // Count from the current second, so the end falls on the minute asked for.
-    return delay - nowSecond / 60.0;
+    // Count from the current second and its fraction, so the end falls on the minute asked for.
+    return delay - nowSeconds / 60.0;
 }
 
 std::optional<std::uint32_t> StepMilliseconds(double delayMinutes) {

@@ -63,7 +63,8 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
             case 0: {
                 SYSTEMTIME now;
                 GetLocalTime(&now);
-                delay = ClockDelayMinutes(Edit1->GetText(), Edit2->GetText(), now.wHour, now.wMinute, now.wSecond);
+                delay = ClockDelayMinutes(Edit1->GetText(), Edit2->GetText(), now.wHour, now.wMinute,
+                                          now.wSecond + now.wMilliseconds / 1000.0);
                 break;
             }
             case 1:

@@ -32,12 +32,12 @@ TEST(Countdown, AStepIsAHundredthOfTheDelayInWholeMilliseconds) {
 TEST(Countdown, AClockTimeCountsFromTheCurrentSecondAndMeansTomorrowWhenPassed) {
     struct Case {
         const char *hours, *minutes;
-        int h, m, s;
-        double delay;
+        int h, m;
+        double s, delay;
     };
     for (const Case& c : {Case{"7", "0", 6, 59, 45, 0.25}, Case{"7", "0", 7, 0, 30, 0} /* this very minute */,
                           Case{"6", "30", 7, 0, 0, 23.5 * 60}, Case{"0", "0", 23, 59, 0, 1},
-                          Case{"7", "0", 6, 0, 0, 60}})
+                          Case{"7", "0", 6, 0, 0, 60}, Case{"7", "0", 6, 59, 45.5, 14.5 / 60}})
         EXPECT_DOUBLE_EQ(ClockDelayMinutes(c.hours, c.minutes, c.h, c.m, c.s), c.delay)
             << c.hours << ":" << c.minutes << " at " << c.h << ":" << c.m << ":" << c.s;
 }
