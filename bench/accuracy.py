@@ -32,7 +32,7 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None):
     try:
         process, origin = c.start_sonvara(desktop)
         if trace:
-            tracer = subprocess.Popen(["perf", "trace", "-p", str(process.pid), "-o", str(trace)],
+            tracer = subprocess.Popen(["perf", "trace", "-T", "-p", str(process.pid), "-o", str(trace)],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(1.5)
         if load:
@@ -51,6 +51,7 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None):
         c.wait_for(lambda: logind.calls("PowerOff"), asked - time.time() + 30, f"the request ({label})")
         received = logind.calls("PowerOff")[0]
         code = process.wait(10)
+        latency = logind.latency_ms()
     finally:
         if load:
             load.__exit__()
@@ -59,7 +60,9 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None):
             tracer.wait(20)
         logind.stop()
     return {"case": label, "program": "sonvara", "asked": asked, "pressed": pressed, "received": received,
-            "error_ms": (received - asked) * 1000, "exit_code": code, "loaded": loaded, "mode": mode}
+            "pressed_monotonic": desktop.last_click_monotonic,
+            "error_ms": (received - asked) * 1000, "exit_code": code, "loaded": loaded, "mode": mode,
+            "standin_ms": latency}
 
 
 def kshutdown_run(desktop):
@@ -70,13 +73,14 @@ def kshutdown_run(desktop):
         process = c.spawn("kshutdown", desktop, ["--init", "--shutdown", "1m"])
         c.wait_for(lambda: logind.calls("PowerOff"), 90, "KShutdown's request")
         received = logind.calls("PowerOff")[0]
+        latency = logind.latency_ms()
     finally:
         if process:
             c.stop(process)
         logind.stop()
-    return {"case": "kshutdown after 1 min, idle", "program": "kshutdown", "asked": launched + 60,
-            "pressed": launched, "received": received, "error_ms": (received + 0 - launched - 60) * 1000,
-            "loaded": False, "mode": "after"}
+    return {"case": "after 1 min, idle (from launch)", "program": "kshutdown", "asked": launched + 60,
+            "pressed": launched, "received": received, "error_ms": (received - launched - 60) * 1000,
+            "loaded": False, "mode": "after", "standin_ms": latency}
 
 
 LINE = re.compile(r"^\s*([\d.]+) \(\s*([\d.]+) ms\): (\S+)/(\d+) .*\bp?poll\(.*= 0 \(Timeout\)")
@@ -111,6 +115,50 @@ def hundred_steps(wakes):
     return steps[::-1]
 
 
+CONNECT = re.compile(r"^\s*([\d.]+) \(\s*[\d.]* ?m?s?\s*\): \S+/\d+ connect\(fd: (\d+)")
+SENDMSG = re.compile(r"^\s*([\d.]+) \(\s*([\d.]+) ms\): \S+/\d+ sendmsg\(fd: (\d+)")
+
+
+def request_sent(trace, after):
+    """When the request left the program: the last message sent on the bus connection the
+    program opened after its 100th step (the connection to the system bus that carries only
+    the greeting and PowerOff). Returns (connected, sent) in the trace's clock, or None."""
+    fd, connected, sent = None, None, None
+    for line in open(trace, errors="replace"):
+        m = CONNECT.match(line)
+        if m and float(m.group(1)) > after and fd is None:
+            fd, connected = m.group(2), float(m.group(1))
+            continue
+        m = SENDMSG.match(line)
+        if m and fd is not None and m.group(3) == fd:
+            sent = float(m.group(1)) + float(m.group(2))
+    return (connected, sent) if sent else None
+
+
+MARK = re.compile(r"^\s*([\d.]+) \(\s*[\d.]+ ms\): .*getppid\(")
+
+
+def perf_clock_offset():
+    """perf trace's clock minus this script's monotonic clock, in ms: a small process reads
+    the monotonic clock just before each of a few getppid() calls that perf trace times."""
+    marker = c.OUT / "perf-clock.trace"
+    probe = subprocess.Popen(["/usr/bin/python3", "-c",
+                              "import os, sys, time\nsys.stdin.readline()\n"
+                              "for _ in range(5):\n t = time.monotonic(); os.getppid(); print(t * 1000, flush=True)"
+                              "\n time.sleep(0.05)"],
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    tracer = subprocess.Popen(["perf", "trace", "-T", "-p", str(probe.pid), "-e", "getppid", "-o", str(marker)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1.5)
+    out, _ = probe.communicate("go\n", timeout=20)
+    tracer.wait(20)
+    stamps = [float(m.group(1)) for m in map(MARK.match, open(marker, errors="replace")) if m]
+    read = [float(v) for v in out.split()]
+    if len(stamps) != len(read) or not read:
+        return None
+    return c.median([a - b for a, b in zip(stamps, read)])
+
+
 def drift(desktop):
     trace = c.OUT / "accuracy-drift.trace"
     holder = {}
@@ -134,6 +182,13 @@ def drift(desktop):
         result.update(interval_mean_ms=sum(intervals) / len(intervals), interval_min_ms=min(intervals),
                       interval_max_ms=max(intervals), accumulated_ms=lateness[-1],
                       worst_step_ms=max(lateness, key=abs))
+        offset = perf_clock_offset()
+        if offset is not None:
+            # Step 1 against the press of Start + one step, both on the monotonic clock.
+            result["step1_late_ms"] = wakes[0] - offset - (run["pressed_monotonic"] * 1000 + STEP_MS)
+        leaving = request_sent(trace, wakes[-1])
+        if leaving:
+            result.update(step100_to_connect_ms=leaving[0] - wakes[-1], step100_to_sent_ms=leaving[1] - wakes[-1])
     else:
         result["note"] = "the hundred step wake-ups could not be told apart in the trace"
     return result
@@ -156,24 +211,34 @@ def main():
         if k:
             print(f"  {k['case']}: {k['error_ms']:+.1f} ms", flush=True)
     c.save("accuracy", {"runs": runs, "drift": d, "kshutdown": k})
+    if "accumulated_ms" in d:
+        drift_table(d)
     rows = []
     for r in runs + ([k] if k else []):
         limit = 50 if r["loaded"] else 20
         phase = time.strftime("%H:%M:%S", time.localtime(r["pressed"])) + f".{int(r['pressed'] % 1 * 1000):03d}"
         ok = abs(r["error_ms"]) <= limit
-        rows.append([r["program"], r["case"], phase, f"{r['error_ms']:+.1f}", f"±{limit}",
+        rows.append([r["program"], r["case"], phase, f"{r['error_ms']:+.1f}", f"{r['standin_ms']:.1f}",
+                     f"±{limit}" if r["program"] == "sonvara" else "-",
                      c.verdict(ok) if r["program"] == "sonvara" else "-"])
     c.table("Request at logind against the moment asked for (ms; + is late)",
-            ["program", "case", "start pressed at", "error ms", "target", "target"], rows)
-    if "accumulated_ms" in d:
-        c.table("Drift of sonvara's hundred 600 ms steps (perf trace of the main thread's timer wake-ups)",
-                ["steps", "mean interval ms", "min", "max", "step 100 against step 1 + 99 x 600 ms",
-                 "worst step", "request error under trace"],
-                [[d["wakeups"], f"{d['interval_mean_ms']:.3f}", f"{d['interval_min_ms']:.3f}",
-                  f"{d['interval_max_ms']:.3f}", f"{d['accumulated_ms']:+.3f}", f"{d['worst_step_ms']:+.3f}",
-                  f"{d['error_ms']:+.1f}"]])
-    else:
+            ["program", "case", "start pressed at", "error ms", "stand-in's own latency ms", "target", "verdict"],
+            rows)
+    if "accumulated_ms" not in d:
         print(d.get("note"))
+
+
+def drift_table(d):
+    """The drift run as a table; shared with the report."""
+    return c.table("Drift of sonvara's hundred 600 ms steps (perf trace of the main thread's timer wake-ups)",
+                   ["steps", "mean interval ms", "min ms", "max ms", "step 100 against step 1 + 99 x 600 ms",
+                    "worst step ms", "step 1 against press + 600 ms", "step 100 to bus connect ms",
+                    "step 100 to PowerOff sent ms", "request error under the trace ms"],
+                   [[d["wakeups"], f"{d['interval_mean_ms']:.3f}", f"{d['interval_min_ms']:.3f}",
+                     f"{d['interval_max_ms']:.3f}", f"{d['accumulated_ms']:+.3f}", f"{d['worst_step_ms']:+.3f}",
+                     f"{d.get('step1_late_ms', float('nan')):+.1f}",
+                     f"{d.get('step100_to_connect_ms', float('nan')):.1f}",
+                     f"{d.get('step100_to_sent_ms', float('nan')):.1f}", f"{d['error_ms']:+.1f}"]])
 
 
 if __name__ == "__main__":

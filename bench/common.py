@@ -128,6 +128,7 @@ class Desktop:
         xtest.fake_input(self.x, X.ButtonPress, 1)
         xtest.fake_input(self.x, X.ButtonRelease, 1)
         self.x.sync()
+        self.last_click_monotonic = time.monotonic()
         return time.time()
 
 
@@ -279,6 +280,23 @@ class LogindStandIn:
             if len(parts) == 2 and parts[1].startswith(method + " ") or (len(parts) == 2 and parts[1] == method):
                 moments.append(float(parts[0]))
         return moments
+
+    def latency_ms(self, count=5):
+        """The stand-in's own share of any figure: how long after a call leaves a client
+        (this script, with the bus library already connected) the stand-in writes it down.
+        Median of COUNT calls of CanPowerOff, which goes the same way as PowerOff."""
+        import dbus
+        bus = dbus.bus.BusConnection(os.environ["DBUS_SYSTEM_BUS_ADDRESS"])
+        manager = dbus.Interface(bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1"), MANAGER_IFACE)
+        manager.CanPowerOff()  # the first call also introspects; not counted
+        sent = []
+        for _ in range(count):
+            time.sleep(0.05)
+            sent.append(time.time())
+            manager.CanPowerOff()
+        logged = self.calls("CanPowerOff")[-count:]
+        bus.close()
+        return median([(b - a) * 1000 for a, b in zip(sent, logged)])
 
     def stop(self):
         self.process.terminate()

@@ -4,8 +4,10 @@ the program over a window of 60 s while a 90-minute countdown runs, the program 
 the notification area. sonvara's countdown is started in its window (delay 1 h 30 min, so a
 step every 54 s); KShutdown's with its documented options `--init --shutdown 90m` (no main
 window, timer active); the bare Qt floor, with no timer at all, shows what Qt itself costs.
-CPU time is the scheduler's running time of all threads; wake-ups are the voluntary plus
-involuntary context switches of all threads."""
+CPU time is the scheduler's running time of all threads. A thread that wakes, works and
+sleeps again makes one voluntary context switch: the voluntary switches of all threads are
+the wake-ups. Involuntary switches (a running thread preempted, which on a shared machine
+depends on what else runs) are shown beside them."""
 import math
 import time
 
@@ -26,8 +28,10 @@ def sample(pid, seconds):
     for tid, (name, vol, invol, _) in threads1.items():
         before = threads0.get(tid, (name, 0, 0, 0))
         key = name if name not in per_thread else f"{name}/{tid}"
-        per_thread[key] = (vol - before[1]) + (invol - before[2])
-    return {"from": t0, "to": t1, "cpu_ms": (cpu1 - cpu0) * 1000, "switches": sum(per_thread.values()),
+        per_thread[key] = [vol - before[1], invol - before[2]]
+    return {"from": t0, "to": t1, "cpu_ms": (cpu1 - cpu0) * 1000,
+            "wakeups": sum(v for v, _ in per_thread.values()),
+            "preempted": sum(i for _, i in per_thread.values()),
             "per_thread": per_thread}
 
 
@@ -89,13 +93,14 @@ def main():
     s, k = results["sonvara"], results["kshutdown"]
     rows = []
     for name, r in results.items():
-        beyond = r["switches"] - r["timer_wakeups"] if r["timer_wakeups"] is not None else "n/a"
-        rows.append([name, f"{r['cpu_ms']:.2f}", r["switches"], r["timer_wakeups"] if r["timer_wakeups"] is not None
-                     else "n/a", beyond, c.ratio(s["cpu_ms"], r["cpu_ms"]), c.ratio(s["switches"], r["switches"]),
-                     ", ".join(f"{t} {n}" for t, n in r["per_thread"].items())])
+        own = r["timer_wakeups"]
+        rows.append([name, f"{r['cpu_ms']:.2f}", r["wakeups"], r["preempted"], "n/a" if own is None else own,
+                     "n/a" if own is None else r["wakeups"] - own, c.ratio(s["cpu_ms"], r["cpu_ms"]),
+                     c.ratio(s["wakeups"], r["wakeups"]),
+                     ", ".join(f"{t} {v}+{i}" for t, (v, i) in r["per_thread"].items())])
     c.table(f"Cost while a 90-minute countdown waits, over {WINDOW} s",
-            ["program", "CPU ms", "wake-ups", "own timer's", "beyond the timer", "sonvara/program CPU",
-             "sonvara/program wake-ups", "per thread"], rows)
+            ["program", "CPU ms", "wake-ups", "preempted", "own timer's", "beyond the timer",
+             "sonvara/program CPU", "sonvara/program wake-ups", "per thread (voluntary+involuntary)"], rows)
     print(f"KShutdown's countdown: {k['timer']}")
 
 

@@ -4,6 +4,7 @@ targets, printed and written to bench/out/report.md (from which bench/RESULTS.md
 import time
 
 import common as c
+from accuracy import drift_table
 
 DRIFT_LIMIT_MS = 2.0  # the timer's millisecond resolution plus the wake-up's own latency
 
@@ -49,14 +50,16 @@ def main():
         r = idle["results"]
         s = r["sonvara"]
         md += [f"## While a 90-minute countdown waits ({idle['window_s']} s window)", "",
-               c.table("Idle", ["program", "CPU ms", "wake-ups", "step timer's own", "sonvara / program CPU",
-                                "sonvara / program wake-ups", "per thread"],
-                       [[n, f"{v['cpu_ms']:.2f}", v["switches"],
+               c.table("Idle", ["program", "CPU ms", "wake-ups", "preempted", "step timer's own",
+                                "sonvara / program CPU", "sonvara / program wake-ups",
+                                "per thread (voluntary+involuntary)"],
+                       [[n, f"{v['cpu_ms']:.2f}", v["wakeups"], v["preempted"],
                          v["timer_wakeups"] if v["timer_wakeups"] is not None else "n/a",
-                         c.ratio(s["cpu_ms"], v["cpu_ms"]), c.ratio(s["switches"], v["switches"]),
-                         ", ".join(f"{t} {k}" for t, k in v["per_thread"].items())] for n, v in r.items()]), ""]
-        beyond = s["switches"] - s["timer_wakeups"]
-        floor_beyond = r["bare Qt floor"]["switches"]
+                         c.ratio(s["cpu_ms"], v["cpu_ms"]), c.ratio(s["wakeups"], v["wakeups"]),
+                         ", ".join(f"{t} {a}+{b}" for t, (a, b) in v["per_thread"].items())] for n, v in r.items()]),
+               ""]
+        beyond = s["wakeups"] - s["timer_wakeups"]
+        floor_beyond = r["bare Qt floor"]["wakeups"]
         rows.append(["wake-ups beyond the step timer's", f"{beyond} (the bare Qt floor: {floor_beyond})", "0",
                      c.verdict(beyond <= 0)])
         rows.append(["CPU while waiting vs KShutdown", c.ratio(s["cpu_ms"], r["kshutdown"]["cpu_ms"]), "-", "-"])
@@ -66,22 +69,18 @@ def main():
         body = []
         for a in runs:
             pressed = time.strftime("%H:%M:%S", time.localtime(a["pressed"])) + f".{int(a['pressed'] % 1 * 1000):03d}"
-            body.append([a["program"], a["case"], pressed, f"{a['error_ms']:+.1f}"])
+            body.append([a["program"], a["case"], pressed, f"{a['error_ms']:+.1f}", f"{a['standin_ms']:.1f}"])
             if a["program"] == "sonvara":
                 limit = 50 if a["loaded"] else 20
                 rows.append([f"request, {a['case']}", f"{a['error_ms']:+.1f} ms", f"within {limit} ms",
                              c.verdict(abs(a["error_ms"]) <= limit)])
         md += ["## Request at the logind stand-in against the moment asked for (ms, + is late)", "",
-               c.table("Accuracy", ["program", "case", "start pressed / launched at", "error ms"], body), ""]
+               c.table("Accuracy", ["program", "case", "start pressed / launched at", "error ms",
+                                    "stand-in's own latency ms"], body), ""]
         d = accuracy["drift"]
         if "accumulated_ms" in d:
             md += ["## Drift of sonvara's hundred 600 ms steps (perf trace of the main thread)", "",
-                   c.table("Drift", ["steps", "mean interval ms", "min ms", "max ms",
-                                     "step 100 against step 1 + 99 x 600 ms", "worst step ms",
-                                     "request error under the trace ms"],
-                           [[d["wakeups"], f"{d['interval_mean_ms']:.3f}", f"{d['interval_min_ms']:.3f}",
-                             f"{d['interval_max_ms']:.3f}", f"{d['accumulated_ms']:+.3f}",
-                             f"{d['worst_step_ms']:+.3f}", f"{d['error_ms']:+.1f}"]]), ""]
+                   drift_table(d), ""]
             rows.append(["accumulated drift over 100 steps", f"{d['accumulated_ms']:+.3f} ms",
                          f"within {DRIFT_LIMIT_MS:g} ms", c.verdict(abs(d["accumulated_ms"]) <= DRIFT_LIMIT_MS)])
         else:

@@ -10,12 +10,13 @@ import common as c
 RUNS = 3 if c.QUICK else 7
 
 
-def one_run(desktop, watch, name):
+def one_run(desktop, watch, name, linger=0.0):
     watch.drain()
     t0 = time.monotonic()
     process = c.spawn(name, desktop)
     try:
         mapped, title, width, height = watch.first_window(process.pid)
+        time.sleep(linger)
     finally:
         c.stop(process)
     time.sleep(0.3)
@@ -28,15 +29,18 @@ def main():
     with c.Desktop() as desktop:
         watch = c.MapWatch(desktop)
         try:
-            for name in c.ORDER:  # warm-up: first-run dialogs, font caches, the page cache
-                one_run(desktop, watch, name)
+            # Warm-up, not counted: the page cache, font caches, and first-run notices (a
+            # program left running a few seconds writes down that it has been run).
+            for name in c.ORDER:
+                one_run(desktop, watch, name, linger=3.0)
             for _ in range(RUNS):
                 for name in c.ORDER:
                     ms, window = one_run(desktop, watch, name)
                     runs[name].append(round(ms, 1))
-                    first.setdefault(name, window)
+                    first.setdefault(name, set()).add(window)
         finally:
             watch.close()
+    first = {name: " / ".join(sorted(w)) for name, w in first.items()}
     medians = {name: c.median(v) for name, v in runs.items()}
     c.save("startup", {"runs": runs, "median_ms": medians, "first_window": first})
     s = medians["sonvara"]
