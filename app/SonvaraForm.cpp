@@ -81,6 +81,7 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
         TrayIcon1->SetHint(ProgressHint(CGauge1->Progress()));
         Timer1->SetInterval(*step);
         StepCount = 0;
+        EndDueMs = MonotonicMs() + std::llround(delay * 60000);
         Timer1->SetEnabled(true);
         SetInputsEnabled(false);
         HideSonvara1Click(this);
@@ -96,6 +97,10 @@ void TSonvaraMainForm::Timer1Timer(TObject*) {
     StepCount = StepCount + 1;
     CGauge1->SetProgress(CGauge1->Progress() + 1);
     TrayIcon1->SetHint(ProgressHint(CGauge1->Progress()));
+    if (StepCount == 99) {
+        const std::int64_t rest = EndDueMs - MonotonicMs();
+        if (rest > 0 && rest <= 0xFFFFFFFFLL) Timer1->SetInterval(static_cast<std::uint32_t>(rest));
+    }
     if (StepCount != 100) return;
     MessageBeep(0xFFFFFFFF);
     const int kind = RadioGroup1->ItemIndex();

@@ -74,6 +74,9 @@ private:
     void ReportFailedEnding(int kind, const std::string& reason);
 
     double StepCount = 0.0;
+    // When the hundredth step is due (monotonic ms): the steps are whole milliseconds, so the
+    // last one takes up what their truncation left, and the request falls on the moment asked.
+    std::int64_t EndDueMs = 0;
 };
 
 extern TSonvaraMainForm* SonvaraMainForm;

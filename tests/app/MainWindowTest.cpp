@@ -232,3 +232,17 @@ TEST_F(MainWindow, TheMinimiseBoxGoesThroughTheTrayIcon) {
     EXPECT_EQ(minimised, 1);
     EXPECT_TRUE(WindowAway());
 }
+
+TEST_F(MainWindow, TheLastStepTakesUpWhatTheWholeMillisecondStepsLeftOver) {
+    clock.local = {2026, 12, 6, 12, 6, 59, 45, 250};  // 7:00 is 14.75 s away: steps of 147 ms
+    form->OkBtnClick(form->OkBtn);
+    ASSERT_EQ(form->Timer1->Interval(), 147u);
+    const std::int64_t asked = clock.monotonic + 14750;
+    while (session.requests.empty()) {
+        ASSERT_LT(form->CGauge1->Progress(), 101);
+        clock.monotonic = form->Timer1->NextDueMs();
+        form->Timer1->AlarmFromPeer();
+    }
+    EXPECT_EQ(clock.monotonic, asked) << "the request comes at 7:00:00.000, not 50 ms early";
+    EXPECT_EQ(form->StepCountValue(), 100);
+}
