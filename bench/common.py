@@ -33,11 +33,11 @@ QUICK = os.environ.get("BENCH_QUICK") == "1"
 def _sonvara():
     if os.environ.get("SONVARA"):
         return os.path.abspath(os.environ["SONVARA"])
-    for tree in ("build", "build-lead"):
-        candidate = ROOT / tree / "app" / "sonvara"
+    for candidate in (OUT / "sonvara-build" / "app" / "sonvara", ROOT / "build" / "app" / "sonvara",
+                      ROOT / "build-lead" / "app" / "sonvara"):
         if candidate.is_file() and os.access(candidate, os.X_OK):
             return str(candidate)
-    raise SystemExit("no sonvara binary: build it with scripts/build.sh or set SONVARA=PATH")
+    raise SystemExit("no sonvara binary: run bench/run.sh, which builds it, or set SONVARA=PATH")
 
 
 # The programs compared. "title" is the name of the window that counts as the program's
@@ -333,9 +333,16 @@ def machine():
     with open("/proc/meminfo") as f:
         mem_kb = int(f.readline().split()[1])
     qt = subprocess.run(["pkg-config", "--modversion", "Qt6Core"], capture_output=True, text=True).stdout.strip()
+    git = lambda *a: subprocess.run(["git", "-C", str(ROOT), *a], capture_output=True, text=True).stdout.strip()  # noqa: E731
+    program = PROGRAMS["sonvara"]["argv"][0]
+    built = time.strftime("%Y-%m-%d %H:%M", time.localtime(os.path.getmtime(program)))
     return {"nproc": os.cpu_count(), "cpu": model, "memory_gib": round(mem_kb / 1048576, 1),
             "date": time.strftime("%Y-%m-%d %H:%M %Z"), "kernel": platform.release(),
-            "qt6": qt, "quick": QUICK, "loadavg": open("/proc/loadavg").read().split()[:3]}
+            "qt6": qt, "quick": QUICK, "loadavg": open("/proc/loadavg").read().split()[:3],
+            "commit": git("rev-parse", "--short", "HEAD") + (" (with changes)" if git("status", "--porcelain",
+                                                                                  "--", "app", "platform",
+                                                                                  "controls", "resources") else ""),
+            "sonvara": f"{program} (built {built})"}
 
 
 def save(figure, data):

@@ -9,6 +9,11 @@ from accuracy import drift_table
 DRIFT_LIMIT_MS = 2.0  # the timer's millisecond resolution plus the wake-up's own latency
 
 
+def peer(package):
+    import subprocess
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True, text=True).stdout
+
+
 def main():
     startup, memory, idle, accuracy = (c.load(f) for f in ("startup", "memory", "idle", "accuracy"))
     m = (startup or memory or idle or accuracy or {}).get("machine") or c.machine()
@@ -16,7 +21,9 @@ def main():
           f"Machine: {m['nproc']} CPUs ({m['cpu']}), {m['memory_gib']} GiB memory, kernel {m['kernel']}, "
           f"Qt {m['qt6']} for sonvara and the floor (the peers are Debian's Qt 5 builds); "
           f"{m['date']}; load average at the start {' '.join(m.get('loadavg', []))}"
-          + (" — quick mode" if m.get("quick") else ""), ""]
+          + (" — quick mode" if m.get("quick") else ""), "",
+          f"Program: {m.get('sonvara')}, checkout {m.get('commit')}. "
+          "Peers: Debian 12's kshutdown " + peer("kshutdown") + " and qshutdown " + peer("qshutdown") + ".", ""]
     rows = []
 
     if startup:
@@ -60,8 +67,11 @@ def main():
                ""]
         beyond = s["wakeups"] - s["timer_wakeups"]
         floor_beyond = r["bare Qt floor"]["wakeups"]
+        verdict = c.verdict(beyond <= 0)
+        if beyond > 0 and beyond <= floor_beyond:
+            verdict += " (no more than the bare Qt floor's own)"
         rows.append(["wake-ups beyond the step timer's", f"{beyond} (the bare Qt floor: {floor_beyond})", "0",
-                     c.verdict(beyond <= 0)])
+                     verdict])
         rows.append(["CPU while waiting vs KShutdown", c.ratio(s["cpu_ms"], r["kshutdown"]["cpu_ms"]), "-", "-"])
 
     if accuracy:

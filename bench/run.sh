@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark figure side by side and prints each with its ratios:
-#   bash bench/run.sh            the full run (about 13 minutes)
-#   bash bench/run.sh --quick    fewer runs, shorter windows, idle accuracy only (about 4 minutes)
-# SONVARA=PATH chooses the program (default: build/app/sonvara, else build-lead/app/sonvara,
-# else it is built). Results go to bench/out/ (BENCH_OUT), the summary to bench/out/report.md.
+#   bash bench/run.sh            the full run (about 11 minutes, and the first build)
+#   bash bench/run.sh --quick    fewer runs, shorter windows, idle accuracy only (about 6 minutes)
+# SONVARA=PATH measures that binary instead of building this checkout's. Results go to
+# bench/out/ (BENCH_OUT), the summary to bench/out/report.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=0
@@ -17,18 +17,19 @@ done
 
 bash bench/setup.sh
 
-if [[ -z "${SONVARA:-}" ]]; then
-  for tree in build build-lead; do
-    if [[ -x "$tree/app/sonvara" ]]; then SONVARA="$PWD/$tree/app/sonvara"; break; fi
-  done
-fi
-if [[ -z "${SONVARA:-}" ]]; then
-  bash scripts/build.sh
-  SONVARA="$PWD/build/app/sonvara"
-fi
-export SONVARA BENCH_QUICK=$quick BENCH_OUT="${BENCH_OUT:-$PWD/bench/out}"
+export BENCH_QUICK=$quick BENCH_OUT="${BENCH_OUT:-$PWD/bench/out}"
 mkdir -p "$BENCH_OUT"
 rm -f "$BENCH_OUT"/*.json
+
+# The program as this checkout has it, built as scripts/build.sh builds it (RelWithDebInfo),
+# in a tree of the benchmark's own so no other build is disturbed.
+if [[ -z "${SONVARA:-}" ]]; then
+  echo "Building sonvara from this checkout"
+  cmake -S . -B "$BENCH_OUT/sonvara-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$BENCH_OUT/sonvara-build" --target sonvara >/dev/null
+  SONVARA="$BENCH_OUT/sonvara-build/app/sonvara"
+fi
+export SONVARA
 
 echo "Building the bare Qt floor"
 cmake -S bench/floor -B "$BENCH_OUT/floor" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
