@@ -212,9 +212,9 @@ def smaps_rollup(pid):
     values = {}
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
-            parts = line.split()
-            if len(parts) >= 3 and parts[0].endswith(":"):
-                values[parts[0][:-1]] = int(parts[1])
+            fields = line.split()
+            if len(fields) >= 3 and fields[0].endswith(":"):
+                values[fields[0][:-1]] = int(fields[1])
     return values
 
 
@@ -276,9 +276,9 @@ class LogindStandIn:
         """Wall-clock moments of the calls of METHOD so far."""
         moments = []
         for line in self.log.read_text().splitlines():
-            parts = line.split(" ", 1)
-            if len(parts) == 2 and parts[1].startswith(method + " ") or (len(parts) == 2 and parts[1] == method):
-                moments.append(float(parts[0]))
+            fields = line.split(" ", 1)
+            if len(fields) == 2 and fields[1].startswith(method + " ") or (len(fields) == 2 and fields[1] == method):
+                moments.append(float(fields[0]))
         return moments
 
     def latency_ms(self, count=5):
@@ -288,7 +288,7 @@ class LogindStandIn:
         import dbus
         bus = dbus.bus.BusConnection(os.environ["DBUS_SYSTEM_BUS_ADDRESS"])
         manager = dbus.Interface(bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1"), MANAGER_IFACE)
-        manager.CanPowerOff()  # the first call also introspects; not counted
+        manager.CanPowerOff()  # the first call also fetches the interface description; not counted
         sent = []
         for _ in range(count):
             time.sleep(0.05)
