@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12 (run as root).
+# Installs what building, running and testing need on Debian 12 (run as root), and any
+# further packages named as arguments.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -8,6 +9,7 @@ packages=(
   dbus-daemon python3-dbusmock python3-xlib
   xvfb xauth xdotool trayer x11-utils imagemagick
   fonts-liberation fonts-dejavu-core locales
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
