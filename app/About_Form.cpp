@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/AuthorDetails.h"
-#include "platform/core/Resources.h"
+#include "platform/core/classes/Resources.h"
 #include "platform/os/Shell.h"
 
 TAboutForm* AboutForm = nullptr;

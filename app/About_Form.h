@@ -2,10 +2,10 @@
 // The about box: the program and its author, and links to write, download and visit.
 #include "controls/flat/ZuvexFlatButton.h"
 #include "controls/flat/ZuvexLabel.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/Image.h"
-#include "platform/core/Label.h"
-#include "platform/core/Panel.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/stdctrls/Image.h"
+#include "platform/core/stdctrls/Label.h"
+#include "platform/core/stdctrls/Panel.h"
 
 class TAboutForm : public TForm {
 public:

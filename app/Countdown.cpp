@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/NumberText.h"
+#include "platform/core/rtl/NumberText.h"
 
 double DelayMinutes(const std::string& hours, const std::string& minutes) {
     const double h = TextToFloat(hours) * 60;

@@ -5,7 +5,7 @@
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuvexFlatButton.h"
 #include "controls/flat/ZuvexLabel.h"
-#include "platform/core/StandardClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
 
 // The form files and pictures are compiled into this library, which nothing else would
 // pull out of the archive.

@@ -4,10 +4,10 @@
 
 #include "app/About_Form.h"
 #include "app/Countdown.h"
-#include "platform/core/Application.h"
-#include "platform/core/Resources.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/classes/Resources.h"
 #include "platform/os/Beep.h"
-#include "platform/os/Clock.h"
+#include "platform/core/rtl/Clock.h"
 #include "platform/os/ExitWindows.h"
 
 TSonvaraMainForm* SonvaraMainForm = nullptr;

@@ -3,15 +3,15 @@
 // steps, and at the last one the chosen ending asked of the system.
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuvexFlatButton.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/Gauge.h"
-#include "platform/core/ImageList.h"
-#include "platform/core/Panel.h"
-#include "platform/core/PopupMenu.h"
-#include "platform/core/RadioGroup.h"
-#include "platform/core/StaticText.h"
-#include "platform/core/Timer.h"
-#include "platform/core/TrayIcon.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/stdctrls/Gauge.h"
+#include "platform/core/graphics/ImageList.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/stdctrls/RadioGroup.h"
+#include "platform/core/stdctrls/StaticText.h"
+#include "platform/core/stdctrls/Timer.h"
+#include "platform/core/stdctrls/TrayIcon.h"
 
 class TSonvaraMainForm : public TForm {
 public:

@@ -2,8 +2,8 @@
 // resource, and the message loop.
 #include "app/SonvaraForm.h"
 #include "app/Registration.h"
-#include "platform/core/Application.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/Exceptions.h"
 #include "platform/qt/QtWidgetSet.h"
 
 int main(int argc, char** argv) {

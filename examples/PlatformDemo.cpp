@@ -2,12 +2,12 @@
 // counts in a panel's caption, and a modal box on a click. For looking at the layer.
 #include <string>
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/Panel.h"
-#include "platform/core/Timer.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/stdctrls/Timer.h"
 #include "platform/qt/QtWidgetSet.h"
 
 namespace {

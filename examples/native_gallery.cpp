@@ -8,18 +8,18 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/Edit.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/MenuItem.h"
-#include "platform/core/Panel.h"
-#include "platform/core/PopupMenu.h"
-#include "platform/core/RadioGroup.h"
-#include "platform/core/StandardNativeClasses.h"
-#include "platform/core/StandardPaintedClasses.h"
-#include "platform/core/StaticText.h"
-#include "platform/core/TrayIcon.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/stdctrls/Edit.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/kernel/MenuItem.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/stdctrls/RadioGroup.h"
+#include "platform/core/stdctrls/StandardNativeClasses.h"
+#include "platform/core/stdctrls/StandardPaintedClasses.h"
+#include "platform/core/stdctrls/StaticText.h"
+#include "platform/core/stdctrls/TrayIcon.h"
 #include "platform/qt/QtWidgetSet.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "controls/flat/ZuvexFlatButton.h"
 #include "controls/flat/ZuvexLabel.h"
 #include "controls/flat/ZuvexSimpleSpeedButton.h"
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/Label.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/stdctrls/Label.h"
 #include "platform/qt/QtWidgetSet.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // A single-line text box drawn flat: a flat panel whose client area is filled by a
 // border-less platform edit, republishing the edit's properties and events.
 #include "controls/flat/ZuFlatPanel.h"
-#include "platform/core/Edit.h"
+#include "platform/core/stdctrls/Edit.h"
 
 class TZuvexFlatEdit : public TZuFlatPanel {
 public:

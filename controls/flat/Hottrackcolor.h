@@ -1,6 +1,6 @@
 #pragma once
 // The hot-track colour rule shared by the hot-tracking controls.
-#include "platform/core/Color.h"
+#include "platform/core/graphics/Color.h"
 
 // Stored in a HotTrackColor property: derive the hot colour from the font colour.
 constexpr TColor clHotTrackAuto = 0x7FFFFFFE;

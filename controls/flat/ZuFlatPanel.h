@@ -1,7 +1,7 @@
 #pragma once
 // A panel with a one-pixel frame in its own colour: white at rest, button shadow while
 // the mouse is over it or the focus is inside it. Base of the flat edit boxes.
-#include "platform/core/Panel.h"
+#include "platform/core/stdctrls/Panel.h"
 
 class TZuFlatPanel : public TPanel {
 public:

@@ -2,7 +2,7 @@
 // A heading bar: a hot-tracking caption button centred in a strip, with a ridged double
 // line from each side of it to the bar's edges. The button toggles and may drop a menu.
 #include "controls/flat/ZuvexSimpleSpeedButton.h"
-#include "platform/core/Panel.h"
+#include "platform/core/stdctrls/Panel.h"
 
 class TZuvexCaption : public TPanel {
 public:

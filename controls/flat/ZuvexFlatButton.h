@@ -2,8 +2,8 @@
 // The push button of the program's windows: a bevel-less panel holding a thin rectangle
 // frame and, on top of it, a transparent hot-tracking speed button that does the work.
 #include "controls/flat/ZuvexSimpleSpeedButton.h"
-#include "platform/core/Panel.h"
-#include "platform/core/Shape.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/stdctrls/Shape.h"
 
 class TZuvexFlatButton : public TPanel {
 public:

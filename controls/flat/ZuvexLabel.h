@@ -1,6 +1,6 @@
 #pragma once
 // A label that behaves like a link: hot colour and hand cursor while the mouse is over it.
-#include "platform/core/Label.h"
+#include "platform/core/stdctrls/Label.h"
 
 class TZuvexLabel : public TLabel {
 public:

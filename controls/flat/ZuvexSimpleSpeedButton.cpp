@@ -1,7 +1,7 @@
 #include "controls/flat/ZuvexSimpleSpeedButton.h"
 
 #include "controls/flat/Hottrackcolor.h"
-#include "platform/core/WinControl.h"
+#include "platform/core/kernel/WinControl.h"
 
 const TClassInfo& TZuvexSimpleSpeedButton::StaticClass() {
     using T = TZuvexSimpleSpeedButton;

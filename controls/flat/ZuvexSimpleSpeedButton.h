@@ -1,8 +1,8 @@
 #pragma once
 // A flat speed button whose caption takes a hot colour under the mouse, with its own
 // mouse-enter and mouse-leave events and an optional menu dropped down on click.
-#include "platform/core/PopupMenu.h"
-#include "platform/core/SpeedButton.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/stdctrls/SpeedButton.h"
 
 class TZuvexSimpleSpeedButton : public TSpeedButton {
 public:

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include "platform/core/Application.h"
+#include "platform/core/kernel/Application.h"
 #include "platform/qt/QtConvert.h"
 
 namespace {

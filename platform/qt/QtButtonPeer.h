@@ -1,8 +1,8 @@
 #pragma once
 // A native radio button or check box whose check mark the control sets; clicks are
 // reported to the control.
-#include "platform/core/ButtonPeer.h"
-#include "platform/core/RadioGroup.h"
+#include "platform/core/widgetset/ButtonPeer.h"
+#include "platform/core/stdctrls/RadioGroup.h"
 #include "platform/qt/QtPeer.h"
 
 class QAbstractButton;

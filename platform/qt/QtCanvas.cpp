@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/core/Bitmap.h"
+#include "platform/core/graphics/Bitmap.h"
 #include "platform/qt/QtConvert.h"
 
 namespace {

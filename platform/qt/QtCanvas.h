@@ -2,7 +2,7 @@
 // TCanvas drawing with a QPainter.
 #include <QPainter>
 
-#include "platform/core/Canvas.h"
+#include "platform/core/graphics/Canvas.h"
 
 class QtCanvas : public TCanvas {
 public:

@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/core/Color.h"
-#include "platform/core/Cursor.h"
-#include "platform/core/Event.h"
-#include "platform/core/Font.h"
+#include "platform/core/graphics/Color.h"
+#include "platform/core/graphics/Cursor.h"
+#include "platform/core/classes/Event.h"
+#include "platform/core/graphics/Font.h"
 
 QColor ToQColor(TColor color);
 // The installed family that stands in for a family the layouts were made for.

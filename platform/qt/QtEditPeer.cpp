@@ -11,8 +11,8 @@
 #include <QValidator>
 #include <limits>
 
-#include "platform/core/Application.h"
-#include "platform/core/PopupMenu.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/PopupMenu.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The native single-line edit: a QLineEdit that draws the platform's borders, keeps its
 // selection while unfocused, and leaves the length limit to the user's typing.
-#include "platform/core/Edit.h"
-#include "platform/core/EditPeer.h"
+#include "platform/core/stdctrls/Edit.h"
+#include "platform/core/widgetset/EditPeer.h"
 #include "platform/qt/QtPeer.h"
 
 class QLineEdit;

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "platform/core/Application.h"
+#include "platform/core/kernel/Application.h"
 #include "platform/qt/QtConvert.h"
 
 class QtFormWindow : public QWidget {

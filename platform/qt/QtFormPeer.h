@@ -1,8 +1,8 @@
 #pragma once
 // A top-level window: the outer widget shows the form's border in its colour, the
 // client widget inside it holds the children.
-#include "platform/core/CustomForm.h"
-#include "platform/core/FormPeer.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/widgetset/FormPeer.h"
 #include "platform/qt/QtPeer.h"
 
 class QtFormWindow;

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "platform/core/Application.h"
-#include "platform/core/WinControl.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/WinControl.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
 

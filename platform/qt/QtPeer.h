@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/core/Control.h"
+#include "platform/core/kernel/Control.h"
 
 // Filters a peer widget's events into the control. Every call into the control runs
 // inside the application's exception guard.

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "platform/core/Application.h"
+#include "platform/core/kernel/Application.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's resources compiled into it with Qt's resource system, under
 // ":/resources/<NAME>" (the name in capitals, as the program asks for it).
-#include "platform/core/Resources.h"
+#include "platform/core/classes/Resources.h"
 
 class QtResourceSource : public TResourceSource {
 public:

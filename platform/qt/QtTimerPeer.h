@@ -1,7 +1,7 @@
 #pragma once
 #include <QTimer>
 
-#include "platform/core/Timer.h"
+#include "platform/core/stdctrls/Timer.h"
 
 class QtTimerPeer : public ITimerPeer {
 public:

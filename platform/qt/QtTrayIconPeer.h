@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
-#include "platform/core/TrayIcon.h"
-#include "platform/core/TrayIconPeer.h"
+#include "platform/core/stdctrls/TrayIcon.h"
+#include "platform/core/widgetset/TrayIconPeer.h"
 
 #include <QSystemTrayIcon>
 

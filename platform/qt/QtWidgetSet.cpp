@@ -12,13 +12,13 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "platform/core/Application.h"
+#include "platform/core/kernel/Application.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPeer.h"
-#include "platform/core/ButtonPeer.h"
-#include "platform/core/EditPeer.h"
-#include "platform/core/TrayIconPeer.h"
+#include "platform/core/widgetset/ButtonPeer.h"
+#include "platform/core/widgetset/EditPeer.h"
+#include "platform/core/widgetset/TrayIconPeer.h"
 #include "platform/qt/QtPeerFactories.h"
 #include "platform/qt/QtPopupMenu.h"
 #include "platform/qt/QtResources.h"

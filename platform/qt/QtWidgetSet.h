@@ -3,8 +3,8 @@
 // watch of which control the mouse is over.
 #include <QObject>
 
-#include "platform/core/Resources.h"
-#include "platform/core/WidgetSet.h"
+#include "platform/core/classes/Resources.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 class QApplication;
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/SonvaraForm.h"
-#include "platform/core/Application.h"
+#include "platform/core/kernel/Application.h"
 #include "platform/os/Beep.h"
-#include "platform/os/Clock.h"
+#include "platform/core/rtl/Clock.h"
 #include "platform/os/ExitWindows.h"
 #include "platform/os/Shell.h"
 

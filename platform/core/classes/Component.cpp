@@ -1,8 +1,8 @@
-#include "platform/core/Component.h"
+#include "platform/core/classes/Component.h"
 
 #include <algorithm>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/rtl/Exceptions.h"
 
 const TClassInfo& TComponent::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TComponent>(

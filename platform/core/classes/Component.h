@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Set.h"
-#include "platform/core/TypeInfo.h"
+#include "platform/core/rtl/Set.h"
+#include "platform/core/classes/TypeInfo.h"
 
 enum TComponentStateFlag { csLoading, csDestroying, csReading };
 using TComponentState = TSet<TComponentStateFlag>;

@@ -1,11 +1,11 @@
-#include "platform/core/FormReader.h"
+#include "platform/core/classes/FormReader.h"
 
 #include <functional>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/FormText.h"
+#include "platform/core/classes/Component.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/classes/FormText.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/core/FormText.h"
+#include "platform/core/classes/FormText.h"
 
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/rtl/Exceptions.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Value.h"
+#include "platform/core/classes/Value.h"
 
 struct TFormProperty {
     std::string path;  // "Font.Height"

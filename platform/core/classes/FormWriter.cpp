@@ -1,7 +1,7 @@
-#include "platform/core/FormWriter.h"
+#include "platform/core/classes/FormWriter.h"
 
-#include "platform/core/Component.h"
-#include "platform/core/FormText.h"
+#include "platform/core/classes/Component.h"
+#include "platform/core/classes/FormText.h"
 
 namespace {
 

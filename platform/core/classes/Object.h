@@ -1,6 +1,6 @@
 #pragma once
 // Root of the class hierarchy: run-time class information and message dispatch.
-#include "platform/core/Message.h"
+#include "platform/core/classes/Message.h"
 
 class TClassInfo;
 

@@ -1,7 +1,7 @@
-#include "platform/core/Resources.h"
+#include "platform/core/classes/Resources.h"
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/FormReader.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/classes/FormReader.h"
 
 namespace {
 const TResourceSource* gSource = nullptr;

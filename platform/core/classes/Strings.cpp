@@ -1,8 +1,8 @@
-#include "platform/core/Strings.h"
+#include "platform/core/classes/Strings.h"
 
 #include <algorithm>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/rtl/Exceptions.h"
 
 const TClassInfo& TStrings::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TStrings>("TStrings", TPersistent::StaticClass(), [](TClassBuilder<TStrings>& c) {

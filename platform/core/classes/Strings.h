@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Object.h"
-#include "platform/core/TypeInfo.h"
+#include "platform/core/classes/Object.h"
+#include "platform/core/classes/TypeInfo.h"
 
 class TStrings : public TPersistent {
 public:

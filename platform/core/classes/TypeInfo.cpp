@@ -1,11 +1,11 @@
-#include "platform/core/TypeInfo.h"
+#include "platform/core/classes/TypeInfo.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/core/Component.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/Value.h"
+#include "platform/core/classes/Component.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/classes/Value.h"
 
 namespace {
 bool SameText(const std::string& a, const std::string& b) {

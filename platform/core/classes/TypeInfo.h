@@ -12,8 +12,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "platform/core/classes/Event.h"
+#include "platform/core/classes/Object.h"
 
 class TComponent;
 class TStrings;

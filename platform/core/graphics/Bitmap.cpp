@@ -1,4 +1,4 @@
-#include "platform/core/Bitmap.h"
+#include "platform/core/graphics/Bitmap.h"
 
 #include <array>
 #include <cstring>

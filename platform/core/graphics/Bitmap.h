@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Color.h"
-#include "platform/core/GraphicsObject.h"
+#include "platform/core/graphics/Color.h"
+#include "platform/core/graphics/GraphicsObject.h"
 
 class TBitmap : public TGraphicsObject {
 public:

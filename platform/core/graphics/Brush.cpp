@@ -1,4 +1,4 @@
-#include "platform/core/Brush.h"
+#include "platform/core/graphics/Brush.h"
 
 namespace {
 const TIdentMap kBrushStyles{{{"bsSolid", bsSolid}, {"bsClear", bsClear}}};

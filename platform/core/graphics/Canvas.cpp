@@ -1,6 +1,6 @@
-#include "platform/core/Canvas.h"
+#include "platform/core/graphics/Canvas.h"
 
-#include "platform/core/Bitmap.h"
+#include "platform/core/graphics/Bitmap.h"
 
 void TCanvas::Frame3D(TRect& r, TColor topLeft, TColor bottomRight, int width) {
     Pen.SetWidth(1);

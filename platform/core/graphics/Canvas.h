@@ -2,10 +2,10 @@
 // A drawing surface. The widget set supplies the real one; controls paint through it.
 #include <string>
 
-#include "platform/core/Brush.h"
-#include "platform/core/Font.h"
-#include "platform/core/Pen.h"
-#include "platform/core/Types.h"
+#include "platform/core/graphics/Brush.h"
+#include "platform/core/graphics/Font.h"
+#include "platform/core/graphics/Pen.h"
+#include "platform/core/rtl/Types.h"
 
 class TBitmap;
 

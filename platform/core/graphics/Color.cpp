@@ -1,4 +1,4 @@
-#include "platform/core/Color.h"
+#include "platform/core/graphics/Color.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/core/Cursor.h"
+#include "platform/core/graphics/Cursor.h"
 
 const TIdentMap& CursorIdents() {
     static const TIdentMap map{{{"crDefault", crDefault}, {"crNone", crNone}, {"crArrow", crArrow},

@@ -1,4 +1,4 @@
-#include "platform/core/Font.h"
+#include "platform/core/graphics/Font.h"
 
 namespace {
 const TIdentMap kStyleNames{{{"fsBold", fsBold}, {"fsItalic", fsItalic},

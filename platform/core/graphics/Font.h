@@ -2,9 +2,9 @@
 // Fonts: the platform's negative height is the character height in pixels.
 #include <string>
 
-#include "platform/core/Color.h"
-#include "platform/core/GraphicsObject.h"
-#include "platform/core/Set.h"
+#include "platform/core/graphics/Color.h"
+#include "platform/core/graphics/GraphicsObject.h"
+#include "platform/core/rtl/Set.h"
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;

@@ -2,7 +2,7 @@
 // Base of fonts, pens and brushes: a value that tells its user when it changes.
 #include <functional>
 
-#include "platform/core/Object.h"
+#include "platform/core/classes/Object.h"
 
 class TGraphicsObject : public TPersistent {
 public:

@@ -1,4 +1,4 @@
-#include "platform/core/ImageList.h"
+#include "platform/core/graphics/ImageList.h"
 
 const TClassInfo& TImageList::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TImageList>("TImageList", TComponent::StaticClass(), [](TClassBuilder<TImageList>& c) {

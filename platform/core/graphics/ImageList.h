@@ -1,9 +1,9 @@
 #pragma once
 // Equal-sized pictures kept as one PNG strip, left to right; the alpha channel is
 // the transparency mask.
-#include "platform/core/Bitmap.h"
-#include "platform/core/Component.h"
-#include "platform/core/Types.h"
+#include "platform/core/graphics/Bitmap.h"
+#include "platform/core/classes/Component.h"
+#include "platform/core/rtl/Types.h"
 
 class TImageList : public TComponent {
 public:

@@ -1,4 +1,4 @@
-#include "platform/core/Pen.h"
+#include "platform/core/graphics/Pen.h"
 
 namespace {
 const TIdentMap kPenStyles{{{"psSolid", psSolid}, {"psDash", psDash}, {"psDot", psDot},

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/Color.h"
-#include "platform/core/GraphicsObject.h"
+#include "platform/core/graphics/Color.h"
+#include "platform/core/graphics/GraphicsObject.h"
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 

@@ -1,4 +1,4 @@
-#include "platform/core/Picture.h"
+#include "platform/core/graphics/Picture.h"
 
 const TClassInfo& TPicture::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TPicture>("TPicture", TPersistent::StaticClass(), [](TClassBuilder<TPicture>& c) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Bitmap.h"
-#include "platform/core/Event.h"
+#include "platform/core/graphics/Bitmap.h"
+#include "platform/core/classes/Event.h"
 
 class TPicture : public TPersistent {
 public:

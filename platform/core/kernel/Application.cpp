@@ -1,10 +1,10 @@
-#include "platform/core/Application.h"
+#include "platform/core/kernel/Application.h"
 
 #include <algorithm>
 
-#include "platform/core/Control.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/WidgetSet.h"
+#include "platform/core/kernel/Control.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 TApplication* Application = nullptr;
 

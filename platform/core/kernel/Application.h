@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/core/classes/Component.h"
 
 class TControl;
 class TCustomForm;

@@ -1,11 +1,11 @@
-#include "platform/core/Control.h"
+#include "platform/core/kernel/Control.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/PopupMenu.h"
-#include "platform/core/WidgetSet.h"
-#include "platform/core/WinControl.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/widgetset/WidgetSet.h"
+#include "platform/core/kernel/WinControl.h"
+#include "platform/core/rtl/Exceptions.h"
 
 const TIdentMap& AlignIdents() {
     static const TIdentMap map{{{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},

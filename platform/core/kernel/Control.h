@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Canvas.h"
-#include "platform/core/Color.h"
-#include "platform/core/Component.h"
-#include "platform/core/Cursor.h"
-#include "platform/core/Font.h"
-#include "platform/core/Peer.h"
-#include "platform/core/Types.h"
+#include "platform/core/graphics/Canvas.h"
+#include "platform/core/graphics/Color.h"
+#include "platform/core/classes/Component.h"
+#include "platform/core/graphics/Cursor.h"
+#include "platform/core/graphics/Font.h"
+#include "platform/core/widgetset/Peer.h"
+#include "platform/core/rtl/Types.h"
 
 class TWinControl;
 class TPopupMenu;

@@ -1,5 +1,5 @@
-#include "platform/core/CustomControl.h"
-#include "platform/core/GraphicControl.h"
+#include "platform/core/kernel/CustomControl.h"
+#include "platform/core/kernel/GraphicControl.h"
 
 const TClassInfo& TGraphicControl::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TGraphicControl>("TGraphicControl", TControl::StaticClass());

@@ -1,6 +1,6 @@
 #pragma once
 // A windowed control that paints itself through its Canvas.
-#include "platform/core/WinControl.h"
+#include "platform/core/kernel/WinControl.h"
 
 class TCustomControl : public TWinControl {
 public:

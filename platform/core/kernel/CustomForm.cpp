@@ -1,10 +1,10 @@
-#include "platform/core/CustomForm.h"
+#include "platform/core/kernel/CustomForm.h"
 
 #include <algorithm>
 
-#include "platform/core/Application.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/WidgetSet.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
 const TIdentMap kBorderIcons{{{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},

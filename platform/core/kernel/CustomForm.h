@@ -1,9 +1,9 @@
 #pragma once
 // Top-level windows: caption, border, position, closing, modal showing and the focus path.
-#include "platform/core/BorderStyle.h"
-#include "platform/core/FormPeer.h"
-#include "platform/core/Set.h"
-#include "platform/core/WinControl.h"
+#include "platform/core/kernel/BorderStyle.h"
+#include "platform/core/widgetset/FormPeer.h"
+#include "platform/core/rtl/Set.h"
+#include "platform/core/kernel/WinControl.h"
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;

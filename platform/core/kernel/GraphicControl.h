@@ -1,6 +1,6 @@
 #pragma once
 // A control without a window of its own that paints itself on its parent.
-#include "platform/core/Control.h"
+#include "platform/core/kernel/Control.h"
 
 class TGraphicControl : public TControl {
 public:

@@ -1,6 +1,6 @@
-#include "platform/core/Application.h"
-#include "platform/core/PopupMenu.h"
-#include "platform/core/WidgetSet.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 TShortCut ShortCut(Word key, TShiftState shift) {
     TShortCut s = key & 0xFF;

@@ -1,7 +1,7 @@
 #pragma once
 // A pop-up menu: a tree of items, their pictures from an image list, shown at a point.
-#include "platform/core/ImageList.h"
-#include "platform/core/MenuItem.h"
+#include "platform/core/graphics/ImageList.h"
+#include "platform/core/kernel/MenuItem.h"
 
 class TControl;
 

@@ -1,11 +1,11 @@
-#include "platform/core/WinControl.h"
+#include "platform/core/kernel/WinControl.h"
 
 #include <algorithm>
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/PopupMenu.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/kernel/PopupMenu.h"
 
 const TClassInfo& TWinControl::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TWinControl>("TWinControl", TControl::StaticClass(), [](TClassBuilder<TWinControl>& c) {

@@ -2,7 +2,7 @@
 // Windowed controls: children, alignment, the tab order, focus and keys.
 #include <vector>
 
-#include "platform/core/Control.h"
+#include "platform/core/kernel/Control.h"
 
 class TWinControl : public TControl {
 public:

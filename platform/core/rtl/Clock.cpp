@@ -1,4 +1,4 @@
-#include "platform/os/Clock.h"
+#include "platform/core/rtl/Clock.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,12 +1,12 @@
-#include "platform/core/DateUtils.h"
+#include "platform/core/rtl/DateUtils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 
-#include "platform/core/Exceptions.h"
-#include "platform/os/Clock.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/rtl/Clock.h"
 
 char DateSeparator = '.';
 char TimeSeparator = ':';

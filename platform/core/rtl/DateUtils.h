@@ -40,7 +40,7 @@ void DecodeTime(TDateTime time, unsigned short& hour, unsigned short& min, unsig
 // 1 = Sunday .. 7 = Saturday; 0 when the date is out of range as for DecodeDate.
 int DayOfWeek(TDateTime date);
 
-// The local date and time, read through the clock in platform/os/Clock.h.
+// The local date and time, read through the clock seam in Clock.h.
 TDateTime Date();
 TDateTime Now();
 

@@ -1,8 +1,8 @@
-#include "platform/core/Edit.h"
+#include "platform/core/stdctrls/Edit.h"
 
 #include <algorithm>
 
-#include "platform/core/WidgetSet.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& EditCharCaseIdents() {
     static const TIdentMap map{{{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}}};

@@ -4,9 +4,9 @@
 // native control exists the text, the selection and the modified flag live there.
 #include <string>
 
-#include "platform/core/BorderStyle.h"
-#include "platform/core/EditPeer.h"
-#include "platform/core/WinControl.h"
+#include "platform/core/kernel/BorderStyle.h"
+#include "platform/core/widgetset/EditPeer.h"
+#include "platform/core/kernel/WinControl.h"
 
 const TIdentMap& EditCharCaseIdents();
 

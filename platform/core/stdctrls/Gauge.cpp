@@ -1,11 +1,11 @@
-#include "platform/core/Gauge.h"
+#include "platform/core/stdctrls/Gauge.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/rtl/Exceptions.h"
 
 const TIdentMap& GaugeKindIdents() {
     static const TIdentMap map{{{"gkText", gkText}, {"gkHorizontalBar", gkHorizontalBar}, {"gkVerticalBar", gkVerticalBar}}};

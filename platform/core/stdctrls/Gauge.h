@@ -1,8 +1,8 @@
 #pragma once
 // A progress gauge: a bar filled to the share of Progress between MinValue and
 // MaxValue, with the percentage written over it.
-#include "platform/core/BorderStyle.h"
-#include "platform/core/GraphicControl.h"
+#include "platform/core/kernel/BorderStyle.h"
+#include "platform/core/kernel/GraphicControl.h"
 
 enum TGaugeKind { gkText, gkHorizontalBar, gkVerticalBar };
 const TIdentMap& GaugeKindIdents();

@@ -1,4 +1,4 @@
-#include "platform/core/Image.h"
+#include "platform/core/stdctrls/Image.h"
 
 const TClassInfo& TImage::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TImage>("TImage", TGraphicControl::StaticClass(), [](TClassBuilder<TImage>& c) {

@@ -1,7 +1,7 @@
 #pragma once
 // A control that shows a picture, at its size, centred or stretched.
-#include "platform/core/GraphicControl.h"
-#include "platform/core/Picture.h"
+#include "platform/core/kernel/GraphicControl.h"
+#include "platform/core/graphics/Picture.h"
 
 class TImage : public TGraphicControl {
 public:

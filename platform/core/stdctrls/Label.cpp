@@ -1,6 +1,6 @@
-#include "platform/core/Label.h"
+#include "platform/core/stdctrls/Label.h"
 
-#include "platform/core/WidgetSet.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& TextLayoutIdents() {
     static const TIdentMap map{{{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}};

@@ -1,7 +1,7 @@
 #pragma once
 // Static text painted on its parent: no window of its own, no focus.
-#include "platform/core/GraphicControl.h"
-#include "platform/core/Panel.h"  // TAlignment
+#include "platform/core/kernel/GraphicControl.h"
+#include "platform/core/stdctrls/Panel.h"  // TAlignment
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 const TIdentMap& TextLayoutIdents();

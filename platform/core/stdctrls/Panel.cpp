@@ -1,4 +1,4 @@
-#include "platform/core/Panel.h"
+#include "platform/core/stdctrls/Panel.h"
 
 const TIdentMap& BevelCutIdents() {
     static const TIdentMap map{{{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised},

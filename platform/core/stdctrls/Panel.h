@@ -1,6 +1,6 @@
 #pragma once
 // Panels: bevels, a border in the panel's colour, a centred caption, and children.
-#include "platform/core/CustomControl.h"
+#include "platform/core/kernel/CustomControl.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };

@@ -1,8 +1,8 @@
-#include "platform/core/RadioGroup.h"
+#include "platform/core/stdctrls/RadioGroup.h"
 
 #include <algorithm>
 
-#include "platform/core/WidgetSet.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
 // The font's line height, as the group box's caption line takes it.

@@ -3,9 +3,9 @@
 // Items, laid out in columns inside the frame.
 #include <vector>
 
-#include "platform/core/ButtonPeer.h"
-#include "platform/core/Strings.h"
-#include "platform/core/WinControl.h"
+#include "platform/core/widgetset/ButtonPeer.h"
+#include "platform/core/classes/Strings.h"
+#include "platform/core/kernel/WinControl.h"
 
 // A control on a native push-style button (radio or check). Its check mark is the
 // control's: the native button only reports clicks.

@@ -1,4 +1,4 @@
-#include "platform/core/Shape.h"
+#include "platform/core/stdctrls/Shape.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A geometric figure drawn with a pen and a brush.
-#include "platform/core/Brush.h"
-#include "platform/core/GraphicControl.h"
-#include "platform/core/Pen.h"
+#include "platform/core/graphics/Brush.h"
+#include "platform/core/kernel/GraphicControl.h"
+#include "platform/core/graphics/Pen.h"
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 const TIdentMap& ShapeTypeIdents();

@@ -1,9 +1,9 @@
-#include "platform/core/SpeedButton.h"
+#include "platform/core/stdctrls/SpeedButton.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/WinControl.h"
+#include "platform/core/kernel/WinControl.h"
 
 const TIdentMap& ButtonLayoutIdents() {
     static const TIdentMap map{{{"blGlyphLeft", blGlyphLeft}, {"blGlyphRight", blGlyphRight},

@@ -1,8 +1,8 @@
 #pragma once
 // A button without a window of its own: glyph and caption, flat or raised, and
 // grouped buttons that stay down exclusively.
-#include "platform/core/Bitmap.h"
-#include "platform/core/GraphicControl.h"
+#include "platform/core/graphics/Bitmap.h"
+#include "platform/core/kernel/GraphicControl.h"
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 const TIdentMap& ButtonLayoutIdents();

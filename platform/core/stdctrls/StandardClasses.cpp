@@ -1,11 +1,11 @@
-#include "platform/core/StandardClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
 
-#include "platform/core/ImageList.h"
-#include "platform/core/Panel.h"
-#include "platform/core/PopupMenu.h"
-#include "platform/core/StandardNativeClasses.h"
-#include "platform/core/StandardPaintedClasses.h"
-#include "platform/core/Timer.h"
+#include "platform/core/graphics/ImageList.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/stdctrls/StandardNativeClasses.h"
+#include "platform/core/stdctrls/StandardPaintedClasses.h"
+#include "platform/core/stdctrls/Timer.h"
 
 void RegisterStandardClasses() {
     for (const TClassInfo* c : {&TPanel::StaticClass(), &TTimer::StaticClass(), &TPopupMenu::StaticClass(),

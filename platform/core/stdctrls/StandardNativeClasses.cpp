@@ -1,9 +1,9 @@
-#include "platform/core/StandardNativeClasses.h"
+#include "platform/core/stdctrls/StandardNativeClasses.h"
 
-#include "platform/core/Edit.h"
-#include "platform/core/RadioGroup.h"
-#include "platform/core/StaticText.h"
-#include "platform/core/TrayIcon.h"
+#include "platform/core/stdctrls/Edit.h"
+#include "platform/core/stdctrls/RadioGroup.h"
+#include "platform/core/stdctrls/StaticText.h"
+#include "platform/core/stdctrls/TrayIcon.h"
 
 void RegisterNativeStandardClasses() {
     RegisterClass(TEdit::StaticClass());

@@ -1,10 +1,10 @@
-#include "platform/core/StandardPaintedClasses.h"
+#include "platform/core/stdctrls/StandardPaintedClasses.h"
 
-#include "platform/core/Gauge.h"
-#include "platform/core/Image.h"
-#include "platform/core/Label.h"
-#include "platform/core/Shape.h"
-#include "platform/core/SpeedButton.h"
+#include "platform/core/stdctrls/Gauge.h"
+#include "platform/core/stdctrls/Image.h"
+#include "platform/core/stdctrls/Label.h"
+#include "platform/core/stdctrls/Shape.h"
+#include "platform/core/stdctrls/SpeedButton.h"
 
 void RegisterPaintedStandardClasses() {
     RegisterClass(TLabel::StaticClass());

@@ -1,6 +1,6 @@
-#include "platform/core/StaticText.h"
+#include "platform/core/stdctrls/StaticText.h"
 
-#include "platform/core/WidgetSet.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& StaticBorderStyleIdents() {
     static const TIdentMap map{{{"sbsNone", sbsNone}, {"sbsSingle", sbsSingle}, {"sbsSunken", sbsSunken}}};

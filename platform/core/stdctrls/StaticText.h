@@ -1,8 +1,8 @@
 #pragma once
 // A label with a window of its own: painted text on its parent's colour, optionally
 // framed, sized to its caption unless AutoSize is off.
-#include "platform/core/CustomControl.h"
-#include "platform/core/Panel.h"
+#include "platform/core/kernel/CustomControl.h"
+#include "platform/core/stdctrls/Panel.h"
 
 enum TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
 const TIdentMap& StaticBorderStyleIdents();

@@ -1,9 +1,9 @@
-#include "platform/core/Timer.h"
+#include "platform/core/stdctrls/Timer.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/WidgetSet.h"
-#include "platform/os/Clock.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/widgetset/WidgetSet.h"
+#include "platform/core/rtl/Clock.h"
 
 const TClassInfo& TTimer::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TTimer>("TTimer", TComponent::StaticClass(), [](TClassBuilder<TTimer>& c) {

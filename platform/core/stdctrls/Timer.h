@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Component.h"
+#include "platform/core/classes/Component.h"
 
 // The native single-shot alarm the timer schedules itself with.
 class ITimerPeer {

@@ -1,8 +1,8 @@
-#include "platform/core/TrayIcon.h"
+#include "platform/core/stdctrls/TrayIcon.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/PopupMenu.h"
-#include "platform/core/WidgetSet.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
 // The icon whose Minimize and Restore the application's commands go to at present.

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/TrayIconPeer.h"
+#include "platform/core/classes/Component.h"
+#include "platform/core/widgetset/TrayIconPeer.h"
 
 class TPopupMenu;
 

@@ -3,7 +3,7 @@
 // check mark by itself: a click is reported and the control decides.
 #include <string>
 
-#include "platform/core/Peer.h"
+#include "platform/core/widgetset/Peer.h"
 
 class IButtonPeer : public virtual IControlPeer {
 public:

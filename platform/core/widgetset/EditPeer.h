@@ -3,8 +3,8 @@
 // text as the peer holds it.
 #include <string>
 
-#include "platform/core/Color.h"
-#include "platform/core/Peer.h"
+#include "platform/core/graphics/Color.h"
+#include "platform/core/widgetset/Peer.h"
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 

@@ -3,8 +3,8 @@
 // never sees a widget.
 #include <string>
 
-#include "platform/core/Cursor.h"
-#include "platform/core/Types.h"
+#include "platform/core/graphics/Cursor.h"
+#include "platform/core/rtl/Types.h"
 
 class IControlPeer {
 public:

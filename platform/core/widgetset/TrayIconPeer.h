@@ -2,7 +2,7 @@
 // What a notification-area icon asks of its native peer.
 #include <string>
 
-#include "platform/core/Event.h"
+#include "platform/core/classes/Event.h"
 
 // What the mouse did over the icon.
 enum TTrayMouseAction { tmaDown, tmaUp, tmaDoubleClick };

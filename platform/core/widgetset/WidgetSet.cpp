@@ -1,4 +1,4 @@
-#include "platform/core/WidgetSet.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
 IWidgetSet* gWidgetSet = nullptr;

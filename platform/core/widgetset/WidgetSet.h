@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Types.h"
+#include "platform/core/rtl/Types.h"
 
 class IControlPeer;
 class IFormPeer;

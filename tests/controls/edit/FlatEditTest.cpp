@@ -1,10 +1,10 @@
 // The flat edit: inner edit layout and forwarding, the doubled OnEnter/OnExit, the frame
 // colour under mouse and focus, key and mouse events, OnResize counts, form files.
-#include "FlatTestSupport.h"
+#include "tests/support/FormFixture.h"
 
 #include "controls/edit/ZuvexFlatEdit.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormWriter.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormWriter.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The caption bar: layout arithmetic (truncating, unclamped), OnResize counts on writes,
 // resizes and paints, the sticky caption button and the bar's mouse Events.
-#include "FlatTestSupport.h"
+#include "tests/support/FormFixture.h"
 
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/Hottrackcolor.h"
 #include "controls/flat/ZuvexCaption.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormWriter.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormWriter.h"
 
 namespace {
 

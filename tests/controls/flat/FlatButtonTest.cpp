@@ -1,14 +1,14 @@
 // The flat button: frame layout arithmetic, OnResize counts, forwarding of the inner
 // button's Events and properties, and what its form files hold.
-#include "FlatTestSupport.h"
+#include "tests/support/FormFixture.h"
 
 #include <QCursor>
 
 #include "controls/flat/Hottrackcolor.h"
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexFlatButton.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormWriter.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormWriter.h"
 
 namespace {
 

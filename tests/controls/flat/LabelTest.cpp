@@ -1,11 +1,11 @@
 // The link label: hot colour and cursor under the mouse, kept to itself.
-#include "FlatTestSupport.h"
+#include "tests/support/FormFixture.h"
 
 #include "controls/flat/Hottrackcolor.h"
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexLabel.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormWriter.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormWriter.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The hot-tracking speed button: caption colour, hand-up to the parent, look and events
 // on every mouse crossing; the drop-down menu; Font/Enabled remembering the colour.
-#include "FlatTestSupport.h"
+#include "tests/support/FormFixture.h"
 
 #include <QTimer>
 
 #include "controls/flat/Hottrackcolor.h"
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexSimpleSpeedButton.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormWriter.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormWriter.h"
 
 namespace {
 

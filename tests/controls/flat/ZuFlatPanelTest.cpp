@@ -1,9 +1,9 @@
 // The flat panel's frame colour under the mouse and the focus, and its events.
-#include "FlatTestSupport.h"
+#include "tests/support/FormFixture.h"
 
 #include "controls/flat/ZuFlatPanel.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormWriter.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormWriter.h"
 
 namespace {
 

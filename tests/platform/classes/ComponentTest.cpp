@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Control.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/PopupMenu.h"
+#include "platform/core/kernel/Control.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/kernel/PopupMenu.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/core/CustomForm.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormText.h"
-#include "platform/core/FormWriter.h"
-#include "platform/core/Panel.h"
-#include "platform/core/PopupMenu.h"
-#include "platform/core/Strings.h"
-#include "platform/core/Timer.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormText.h"
+#include "platform/core/classes/FormWriter.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/classes/Strings.h"
+#include "platform/core/stdctrls/Timer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Color.h"
-#include "platform/core/Font.h"
+#include "platform/core/graphics/Color.h"
+#include "platform/core/graphics/Font.h"
 
 TEST(Color, SystemColoursResolveThroughTheTableAndFollowItsChanges) {
     ResetSysColors();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/CustomForm.h"
-#include "platform/core/GraphicControl.h"
-#include "platform/core/Panel.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/kernel/GraphicControl.h"
+#include "platform/core/stdctrls/Panel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Application.h"
-#include "platform/core/Panel.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/stdctrls/Panel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/os/ExitWindows.h"
-#include "tests/os/TestBus.h"
+#include "tests/platform/os/TestBus.h"
 
 namespace {
 

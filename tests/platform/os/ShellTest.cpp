@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/os/Shell.h"
-#include "tests/os/TestBus.h"
+#include "tests/platform/os/TestBus.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/os/TestBus.h"
+#include "tests/platform/os/TestBus.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -2,11 +2,11 @@
 
 #include <QTimer>
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/Panel.h"
-#include "platform/core/WidgetSet.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
 

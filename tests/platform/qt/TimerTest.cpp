@@ -2,10 +2,10 @@
 
 #include <QTimer>
 
-#include "platform/core/Application.h"
-#include "platform/core/Timer.h"
-#include "platform/core/WidgetSet.h"
-#include "platform/os/Clock.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/stdctrls/Timer.h"
+#include "platform/core/widgetset/WidgetSet.h"
+#include "platform/core/rtl/Clock.h"
 
 namespace {
 

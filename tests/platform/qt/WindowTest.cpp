@@ -6,11 +6,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/Panel.h"
-#include "platform/core/PopupMenu.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/kernel/PopupMenu.h"
 #include "platform/qt/QtPeer.h"
+#include "tests/support/QtInput.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ protected:
         TPanel::Resize();
     }
 };
-
-QWidget* WidgetOf(TControl* c) { return static_cast<QtWidgetPeer*>(dynamic_cast<QtWidgetPeer*>(c->Peer()))->Widget(); }
 
 class Window : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "platform/core/DateUtils.h"
+#include "platform/core/rtl/DateUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/Exceptions.h"
-#include "platform/os/Clock.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/rtl/Clock.h"
 
 namespace {
 

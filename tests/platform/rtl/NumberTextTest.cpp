@@ -1,4 +1,4 @@
-#include "platform/core/NumberText.h"
+#include "platform/core/rtl/NumberText.h"
 
 #include <gtest/gtest.h>
 

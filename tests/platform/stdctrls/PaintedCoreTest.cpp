@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/CustomForm.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormWriter.h"
-#include "platform/core/Gauge.h"
-#include "platform/core/Image.h"
-#include "platform/core/Label.h"
-#include "platform/core/Panel.h"
-#include "platform/core/Shape.h"
-#include "platform/core/SpeedButton.h"
-#include "platform/core/StandardPaintedClasses.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/rtl/Exceptions.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormWriter.h"
+#include "platform/core/stdctrls/Gauge.h"
+#include "platform/core/stdctrls/Image.h"
+#include "platform/core/stdctrls/Label.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/stdctrls/Shape.h"
+#include "platform/core/stdctrls/SpeedButton.h"
+#include "platform/core/stdctrls/StandardPaintedClasses.h"
 
 namespace {
 

@@ -14,18 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/Gauge.h"
-#include "platform/core/Image.h"
-#include "platform/core/Label.h"
-#include "platform/core/Panel.h"
-#include "platform/core/Shape.h"
-#include "platform/core/SpeedButton.h"
-#include "platform/core/StandardPaintedClasses.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/stdctrls/Gauge.h"
+#include "platform/core/stdctrls/Image.h"
+#include "platform/core/stdctrls/Label.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/stdctrls/Shape.h"
+#include "platform/core/stdctrls/SpeedButton.h"
+#include "platform/core/stdctrls/StandardPaintedClasses.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPeer.h"
+#include "tests/support/QtInput.h"
 
 namespace {
 
@@ -33,16 +34,7 @@ using Log = std::vector<std::string>;
 
 constexpr TColor kFormColour = RGB(0x20, 0x80, 0x40);
 
-void Pump() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 QRgb Rgb(TColor c) { return ToQColor(c).rgb(); }
-
-QWidget* WidgetOf(TControl* c) {
-    auto* peer = dynamic_cast<QtWidgetPeer*>(c->Peer());
-    return peer ? peer->Widget() : nullptr;
-}
 
 // The control as it shows in its parent's window. With PAINTED_SHOTS set to a folder,
 // the picture is also saved there for a look.

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/Panel.h"
-#include "platform/core/RadioGroup.h"
-#include "platform/core/StandardNativeClasses.h"
-#include "tests/native_controls/NativeTestSupport.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/stdctrls/RadioGroup.h"
+#include "platform/core/stdctrls/StandardNativeClasses.h"
+#include "tests/support/QtInput.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <QTimer>
 #include <string>
 
-#include "platform/core/Application.h"
-#include "platform/core/CustomForm.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/MenuItem.h"
-#include "platform/core/PopupMenu.h"
-#include "platform/core/StandardNativeClasses.h"
-#include "platform/core/TrayIcon.h"
-#include "tests/native_controls/NativeTestSupport.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/CustomForm.h"
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/kernel/MenuItem.h"
+#include "platform/core/kernel/PopupMenu.h"
+#include "platform/core/stdctrls/StandardNativeClasses.h"
+#include "platform/core/stdctrls/TrayIcon.h"
+#include "tests/support/QtInput.h"
 
 namespace {
 

@@ -1,18 +1,26 @@
 #pragma once
-// Helpers of the native control tests: the Qt widget behind a control, and synthetic
-// keyboard and mouse input sent the way the window system would deliver it.
+// Input for tests on the Qt peers: the native widget behind a control, and keyboard and
+// mouse events sent the way the window system would deliver them.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <string>
 
-#include "platform/core/Control.h"
+#include "platform/core/kernel/Control.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPeer.h"
 
 inline QWidget* WidgetOf(const TControl* c) {
     auto* peer = dynamic_cast<QtWidgetPeer*>(c->Peer());
     return peer ? peer->Widget() : nullptr;
+}
+
+// Lets queued events (layout, paint, focus) run.
+inline void Pump() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
 inline void SendKey(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -42,6 +50,23 @@ inline void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton
 }
 
 inline void Click(QWidget* w) { Click(w, w->rect().center()); }
+
+// One mouse event delivered to the control's native widget, without moving the focus.
+inline void SendMouse(TControl* c, QEvent::Type type, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* w = WidgetOf(c);
+    ASSERT_NE(w, nullptr);
+    const QPointF local(x, y);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+                                      ? Qt::MouseButtons(Qt::NoButton) : Qt::MouseButtons(Qt::LeftButton);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, mods);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void ClickOn(TControl* c, int x = 2, int y = 2) {
+    SendMouse(c, QEvent::MouseButtonPress, x, y);
+    SendMouse(c, QEvent::MouseButtonRelease, x, y);
+}
 
 inline QRgb PixelAt(QWidget* w, int x, int y) { return w->grab().toImage().pixel(x, y) & 0xFFFFFF; }
 
