@@ -5,8 +5,10 @@
 #include "platform/core/kernel/PopupMenu.h"
 #include "platform/core/stdctrls/Edit.h"
 #include "platform/core/stdctrls/Gauge.h"
+#include "platform/core/stdctrls/HotKey.h"
 #include "platform/core/stdctrls/Image.h"
 #include "platform/core/stdctrls/Label.h"
+#include "platform/core/stdctrls/MaskEdit.h"
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/RadioGroup.h"
 #include "platform/core/stdctrls/Shape.h"
@@ -20,6 +22,7 @@ void RegisterStandardClasses() {
                                 &TMenuItem::StaticClass(), &TImageList::StaticClass(), &TEdit::StaticClass(),
                                 &TStaticText::StaticClass(), &TRadioGroup::StaticClass(), &TTrayIcon::StaticClass(),
                                 &TLabel::StaticClass(), &TShape::StaticClass(), &TImage::StaticClass(),
-                                &TSpeedButton::StaticClass(), &TCGauge::StaticClass()})
+                                &TSpeedButton::StaticClass(), &TCGauge::StaticClass(), &TMaskEdit::StaticClass(),
+                                &THotKey::StaticClass()})
         RegisterClass(*c);
 }
