@@ -29,7 +29,7 @@ const char* kForm = R"(object GalleryForm: TForm
   Left = 60
   Top = 150
   Width = 640
-  Height = 280
+  Height = 320
   Caption = 'Standard controls'
   Color = clBtnFace
   Font.Height = -11
@@ -259,6 +259,30 @@ const char* kForm = R"(object GalleryForm: TForm
     Caption = 'Disabled text'
     Enabled = False
     TabOrder = 10
+  end
+  object DateMaskEdit: TMaskEdit
+    Left = 8
+    Top = 252
+    Width = 121
+    Height = 21
+    EditMask = '!99/99/0000;1; '
+    TabOrder = 11
+    Text = '05.03.2000'
+  end
+  object PhoneMaskEdit: TMaskEdit
+    Left = 140
+    Top = 252
+    Width = 121
+    Height = 21
+    EditMask = '(999) 000-0000;1;_'
+    TabOrder = 12
+  end
+  object HotKey1: THotKey
+    Left = 272
+    Top = 252
+    Width = 121
+    Height = 21
+    TabOrder = 13
   end
   object Painted: TPanel
     Left = 440

@@ -1,5 +1,7 @@
 #include "platform/core/stdctrls/HotKey.h"
 
+#include <algorithm>
+
 #include "platform/core/classes/ClassBuilder.h"
 
 namespace {
@@ -136,13 +138,15 @@ void THotKey::Paint() {
     c.Brush.SetStyle(bsClear);
     c.Font.SetColor(Enabled() ? Font()->Color() : clGrayText);
     const std::string text = DisplayText();
-    const int x = r.Left + 1, y = r.Top + 1;
+    // Placed as the edit places its text: one pixel in, centred in height.
+    const int height = c.TextHeight("Ag");
+    const int x = r.Left + 1, y = r.Top + std::max(0, (r.Bottom - r.Top - height) / 2);
     c.TextOut(x, y, text);
     if (Focused()) {
         // The caret after the text.
         const int caret = x + c.TextWidth(text);
         c.Pen.SetColor(Font()->Color());
         c.MoveTo(caret, y);
-        c.LineTo(caret, y + c.TextHeight("Ag"));
+        c.LineTo(caret, y + height);
     }
 }

@@ -43,11 +43,28 @@ void TMaskEdit::SetEditMask(const std::string& mask) {
     SetText(text);
 }
 
-void TMaskEdit::SetEditText(const std::string& v) { TCustomEdit::SetText(IsMasked() ? engine_.EditTextOf(v) : v); }
+void TMaskEdit::SetEditText(const std::string& v) {
+    AsCode([&] { TCustomEdit::SetText(IsMasked() ? engine_.EditTextOf(v) : v); });
+}
 
 std::string TMaskEdit::Text() const { return IsMasked() ? engine_.TextOf(ShownText()) : ShownText(); }
 
-void TMaskEdit::SetText(const std::string& v) { TCustomEdit::SetText(IsMasked() ? engine_.EditTextFromText(v) : v); }
+void TMaskEdit::SetText(const std::string& v) {
+    AsCode([&] { TCustomEdit::SetText(IsMasked() ? engine_.EditTextFromText(v) : v); });
+}
+
+void TMaskEdit::AsCode(const std::function<void()>& write) {
+    const bool was = applying_;
+    applying_ = true;
+    try {
+        write();
+    } catch (...) {
+        applying_ = was;
+        throw;
+    }
+    applying_ = was;
+    lastShown_ = ShownText();
+}
 
 void TMaskEdit::SetSelText(const std::string& v) {
     if (!IsMasked()) {
@@ -158,15 +175,33 @@ void TMaskEdit::KeyPress(char& key) {
 
 void TMaskEdit::Change() {
     if (IsMasked() && !applying_ && !Loading()) {
-        // Text that came in past the keys (the native menu, a drop) is fitted to the mask.
-        const std::string shown = ShownText();
-        const std::string fitted = engine_.EditTextOf(shown);
-        if (fitted != shown) {
-            const int pos = std::min(SelStart(), engine_.Length());
-            ApplyEdit(TMaskEngine::Decode(fitted), pos);
-            return;
+        // Text that reached the native edit past the keys handled here (a character
+        // beyond Latin-1, the native menu's paste, a drop) is taken as the user's edit of
+        // the text shown before: what it removed is blanked, what it put in is fitted.
+        const std::u32string now = TMaskEngine::Decode(ShownText());
+        std::u32string before = TMaskEngine::Decode(engine_.EditTextOf(lastShown_));
+        if (now != before) {
+            size_t prefix = 0;
+            while (prefix < now.size() && prefix < before.size() && now[prefix] == before[prefix]) ++prefix;
+            size_t suffix = 0;
+            while (suffix < now.size() - prefix && suffix < before.size() - prefix &&
+                   now[now.size() - 1 - suffix] == before[before.size() - 1 - suffix])
+                ++suffix;
+            std::u32string fitted = before;
+            BlankRange(fitted, static_cast<int>(prefix), static_cast<int>(before.size() - prefix - suffix));
+            int pos = static_cast<int>(prefix);
+            if (!Insert(fitted, pos, now.substr(prefix, now.size() - prefix - suffix))) {
+                Beep();
+                fitted = before;
+                pos = static_cast<int>(prefix);
+            }
+            if (fitted != now) {
+                ApplyEdit(fitted, pos);
+                return;
+            }
         }
     }
+    lastShown_ = ShownText();
     TCustomEdit::Change();
 }
 
@@ -204,18 +239,13 @@ void TMaskEdit::BlankRange(std::u32string& shown, int start, int length) const {
 
 void TMaskEdit::ApplyEdit(const std::u32string& shown, int pos) {
     const std::string text = TMaskEngine::Encode(shown);
-    applying_ = true;
-    try {
+    AsCode([&] {
         if (text != ShownText()) {
             SelectAll();
             TCustomEdit::SetSelText(text);
         }
         SetSelStart(pos);
-    } catch (...) {
-        applying_ = false;
-        throw;
-    }
-    applying_ = false;
+    });
 }
 
 void TMaskEdit::Beep() {

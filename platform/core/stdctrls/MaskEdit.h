@@ -5,6 +5,7 @@
 // at a time, refuses a character that does not fit with a beep and steps over literals;
 // Backspace and Delete blank positions instead of moving the text. Without a mask it is
 // a plain edit.
+#include <functional>
 #include <string>
 
 #include "platform/core/rtl/Exceptions.h"
@@ -53,10 +54,13 @@ private:
     void BlankRange(std::u32string& shown, int start, int length) const;
     // A change of the user's: undoable, sets Modified, the caret at pos.
     void ApplyEdit(const std::u32string& shown, int pos);
+    // A write of this control's own: the change it brings is not taken as the user's.
+    void AsCode(const std::function<void()>& write);
     void Beep();
 
     std::string editMask_;
     TMaskEngine engine_;
     std::string enterText_;
+    std::string lastShown_;  // the text shown after the last change, masked
     bool applying_ = false;
 };

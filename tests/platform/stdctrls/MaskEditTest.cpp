@@ -285,3 +285,25 @@ TEST_F(MaskEdit, AFormFileKeepsTheMaskAndTheTextAndOmitsTheDefaults) {
     EXPECT_EQ(copy->EditMask(), "!99/99/0000;1; ");
     EXPECT_EQ(copy->EditText(), " 5. 3.2000");
 }
+
+TEST_F(MaskEdit, TextThatReachesTheNativeEditPastTheKeysIsFittedToo) {
+    edit->SetEditMask(">LL-00;1;_");
+    ShowAndFocus();
+    edit->SetSelStart(0);
+    changes = 0;
+    // Characters beyond Latin-1 go straight to the native edit, which would insert them.
+    SendKey(LineOf(edit), 0, QString::fromUtf8("ж"));
+    EXPECT_EQ(edit->EditText(), "Ж_-__");
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(changes, 1);
+    edit->SetSelStart(3);
+    SendKey(LineOf(edit), 0, QString::fromUtf8("ё"));
+    EXPECT_EQ(beeps, 1) << "no letter in a digit position";
+    EXPECT_EQ(edit->EditText(), "Ж_-__");
+    // The native edit's own paste (its menu) and undo come the same way.
+    LineOf(edit)->setSelection(0, 5);
+    QGuiApplication::clipboard()->setText("ab12");
+    LineOf(edit)->paste();
+    EXPECT_EQ(edit->EditText(), "AB-12");
+    EXPECT_EQ(edit->Text(), "AB-12");
+}
