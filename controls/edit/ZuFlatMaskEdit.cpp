@@ -16,7 +16,11 @@ const TClassInfo& TZuFlatMaskEdit::StaticClass() {
             .Enum("CharCase", &T::GetCharCase, &T::SetCharCase, EditCharCaseIdents(), ecNormal)
             .Ord("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, 0)
             .Ord("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, 0)
-            .Event("OnChange", &T::OnChange, &T::OnChange);
+            .Event("OnChange", &T::OnChange, &T::OnChange)
+            // The key events the inner edit raises are the windowed control's, for code only.
+            .Unpublish("OnKeyDown")
+            .Unpublish("OnKeyPress")
+            .Unpublish("OnKeyUp");
     });
     return info;
 }

@@ -156,6 +156,10 @@ TEST_F(FlatMaskEditTest, KeyEventsComeFromCodeWithTheBoxAsSenderAndCanChangeTheK
     Type(WidgetOf(Inner()), "abc");
     EXPECT_EQ(keys, (Log{"a", "b", "c"}));
     EXPECT_EQ(Box->GetText(), "AXC");
+    for (const char* name : {"OnKeyDown", "OnKeyPress", "OnKeyUp"})
+        EXPECT_EQ(TZuFlatMaskEdit::StaticClass().FindProperty(name), nullptr) << name << " is not published";
+    EXPECT_NE(TZuFlatMaskEdit::StaticClass().FindProperty("OnChange"), nullptr);
+    EXPECT_NE(TPanel::StaticClass().FindProperty("OnKeyDown"), nullptr) << "the panel's own stay";
 }
 
 TEST_F(FlatMaskEditTest, AutoSelectIsWrittenOnlyWhenFalse) {
