@@ -5,6 +5,7 @@ logind stand-in on a private system bus, mouse and keys through xdotool.
 Usage: program_test.py PATH/TO/sonvara [unittest options]
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -38,11 +39,16 @@ class ProgramTest(dbusmock.DBusTestCase):
     def setUpClass(cls):
         cls.start_system_bus()
         cls.start_session_bus()  # private and empty: no desktop session manager answers
-        cls.screen = Screen(tray=True)
+        try:
+            cls.screen = Screen(tray=True)
+        except BaseException:
+            super().tearDownClass()
+            raise
 
     @classmethod
     def tearDownClass(cls):
         cls.screen.close()
+        super().tearDownClass()  # the private buses
 
     def setUp(self):
         self.logind = None
@@ -58,6 +64,7 @@ class ProgramTest(dbusmock.DBusTestCase):
         if self.logind:
             self.logind.stop()
         self.links.remove()
+        shutil.rmtree(self.runtime, ignore_errors=True)
         wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the windows to go")
 
     def start(self, refuse=None):
