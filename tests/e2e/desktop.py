@@ -49,13 +49,25 @@ class Screen:
                 self.window_manager = self._spawn(["openbox", "--sm-disable"])
                 wait_for(self.window_manager_running, 10, "the window manager")
             if tray:
-                self.tray = self._spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
-                                         "--width", "80", "--height", "24"])
-                wait_for(lambda: self.find_window(lambda n, c: c and b"trayer" in c.lower()), 10,
-                         "the notification area")
+                self.start_tray()
         except BaseException:
             self.close()
             raise
+
+    def start_tray(self):
+        """The notification area (trayer), at the top right corner."""
+        self.tray = self._spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
+                                 "--width", "80", "--height", "24"])
+        wait_for(self._tray_window, 10, "the notification area")
+
+    def stop_tray(self):
+        """The notification area goes away, as when its program ends."""
+        stop(self.tray)
+        self.tray = None
+        wait_for(lambda: not self._tray_window(), 10, "the notification area to go")
+
+    def _tray_window(self):
+        return self.find_window(lambda n, c: c and b"trayer" in c.lower())
 
     def _start_xvfb(self):
         # Xvfb takes the first display whose lock file and sockets are all free and writes

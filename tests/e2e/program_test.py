@@ -151,6 +151,19 @@ class ProgramTest(dbusmock.DBusTestCase):
         self.screen.click(*TRAY_ICON, button=1)
         wait_for(lambda: self.screen.window_named(TITLE), 5, "the window to come back")
 
+    def test_the_window_comes_back_when_the_notification_area_goes_and_the_countdown_goes_on(self):
+        self.start()
+        self.start_countdown(4, minutes="0.1")  # 6 s
+        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the window to hide")
+        try:
+            self.screen.stop_tray()
+            wait_for(lambda: self.screen.window_named(TITLE), 1, "the window to come back")
+        finally:
+            if not self.screen.tray:
+                self.screen.start_tray()
+        self.assertEqual(self.process.wait(20), 0)
+        self.assertEqual(self.logind.calls(), [("PowerOff", [True])])
+
     def test_about_opens_centred_and_launches_the_links(self):
         self.start()
         self.click((100, 120), button=3)  # the window's menu
