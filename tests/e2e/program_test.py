@@ -6,6 +6,7 @@ Usage: program_test.py PATH/TO/sonvara [unittest options]
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -16,7 +17,7 @@ import warnings
 import dbusmock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import LinkRecorder, Logind, Screen, wait_for  # noqa: E402
+from desktop import LinkRecorder, Logind, Screen, stop, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 TITLE = "Sonvara 1.21"
@@ -56,8 +57,11 @@ class ProgramTest(dbusmock.DBusTestCase):
         self.runtime = tempfile.mkdtemp(prefix="runtime-")
         os.chmod(self.runtime, 0o700)
         self.process = None
+        self.others = []
 
     def tearDown(self):
+        for p in self.others:
+            stop(p)
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait(5)
@@ -69,12 +73,23 @@ class ProgramTest(dbusmock.DBusTestCase):
 
     def start(self, refuse=None):
         self.logind = Logind(refuse=refuse)
-        env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime,
-                   PATH=self.links.dir + os.pathsep + os.environ["PATH"])
-        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime,
+                        PATH=self.links.dir + os.pathsep + os.environ["PATH"])
+        self.process = self.spawn(self.env)
         self.window = wait_for(lambda: self.screen.window_named(TITLE), 15, "the main window")
         time.sleep(0.3)
         self.x, self.y, _, _ = self.screen.origin(self.window)
+
+    def spawn(self, env):
+        return subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def open_about(self):
+        self.click((100, 120), button=3)  # the window's menu
+        time.sleep(0.5)
+        self.screen.xdotool("key", "Down", "Return")  # About
+        about = wait_for(lambda: self.screen.window_named("About program"), 5, "the about box")
+        time.sleep(0.3)
+        return about
 
     def click(self, offset, button=1, origin=None):
         ox, oy = origin or (self.x, self.y)
@@ -164,13 +179,43 @@ class ProgramTest(dbusmock.DBusTestCase):
         self.assertEqual(self.process.wait(20), 0)
         self.assertEqual(self.logind.calls(), [("PowerOff", [True])])
 
+    def test_a_second_start_shows_the_running_timer_and_steps_aside(self):
+        self.start()
+        self.start_countdown(4, minutes="10")
+        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the window to hide")
+        second = self.spawn(self.env)
+        self.others.append(second)
+        self.assertEqual(second.wait(10), 0)
+        wait_for(lambda: self.screen.window_named(TITLE), 2, "the running timer's window")
+        time.sleep(0.5)
+        self.assertEqual(len(self.windows_titled(TITLE)), 1)
+        self.assertIsNone(self.process.poll())
+        # Another desktop session of the same user has a timer of its own.
+        other = self.spawn(dict(self.env, XDG_SESSION_ID="other"))
+        self.others.append(other)
+        wait_for(lambda: len(self.windows_titled(TITLE)) == 2, 15, "the other session's window")
+        self.assertIsNone(other.poll())
+
+    def test_sigterm_and_sigint_end_it_cleanly_without_a_request(self):
+        for sig, about in ((signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGTERM, True)):
+            with self.subTest(signal=sig.name, about_box_open=about):
+                try:
+                    self.start()
+                    if about:  # a modal window runs a loop of its own
+                        self.open_about()
+                    else:
+                        self.start_countdown(4, minutes="0.05")  # 3 s, of 30 ms steps
+                        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the window to hide")
+                    self.process.send_signal(sig)
+                    self.assertEqual(self.process.wait(10), 0)
+                    self.assertEqual(self.logind.calls(), [])
+                finally:
+                    self.tearDown()
+                    self.setUp()
+
     def test_about_opens_centred_and_launches_the_links(self):
         self.start()
-        self.click((100, 120), button=3)  # the window's menu
-        time.sleep(0.5)
-        self.screen.xdotool("key", "Down", "Return")  # About
-        about = wait_for(lambda: self.screen.window_named("About program"), 5, "the about box")
-        time.sleep(0.3)
+        about = self.open_about()
         ax, ay, aw, ah = self.screen.origin(about)
         _, _, mw, mh = self.screen.origin(self.window)
         # Centred over the main window, the halves cut toward zero.
