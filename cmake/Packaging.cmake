@@ -1,0 +1,30 @@
+# Debian packages made with `cpack -G DEB` from the install rules: the program (with its
+# desktop files), one package per install component.
+include(${PROJECT_SOURCE_DIR}/cmake/AuthorDetails.cmake)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sonvara)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${SONVARA_AUTHOR_NAME}")
+set(CPACK_PACKAGE_CONTACT "${SONVARA_AUTHOR_NAME} <${SONVARA_AUTHOR_EMAIL}>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SONVARA_HOME_PAGE}")
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME sonvara)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
+# The Qt and C++ libraries come from the binary's own needs; the Wayland platform plugin is
+# loaded at run time, so nothing would name it; xdg-open opens the about box's links.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-wayland")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "shutdown timer for the desktop
+ Sonvara logs you off, restarts the computer or powers it off, at a time of day or
+ after a delay given in hours and minutes. While it counts, it waits in the
+ notification area and shows its progress in the icon's tool tip. The request goes to
+ systemd-logind (and, for logging off, to the desktop's session manager).")
+
+include(CPack)
