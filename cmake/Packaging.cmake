@@ -1,5 +1,5 @@
-# Debian packages made with `cpack -G DEB` from the install rules: the program (with its
-# desktop files), one package per install component.
+# Debian packages made with `cpack -G DEB` from the install rules, one per install
+# component: the program with its desktop files, and the libraries for developers.
 include(${PROJECT_SOURCE_DIR}/cmake/AuthorDetails.cmake)
 
 set(CPACK_GENERATOR DEB)
@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_CONTACT "${SONVARA_AUTHOR_NAME} <${SONVARA_AUTHOR_EMAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL program)
+set(CPACK_COMPONENTS_ALL program development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SONVARA_HOME_PAGE}")
 
@@ -26,5 +26,14 @@ set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "shutdown timer for the desktop
  after a delay given in hours and minutes. While it counts, it waits in the
  notification area and shows its progress in the icon's tool tip. The request goes to
  systemd-logind (and, for logging off, to the desktop's session manager).")
+
+# Static archives, headers and the CMake package; building against them needs Qt's.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libzuvex-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4)")
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "flat-look controls for Qt 6 programs (development files)
+ The Zuvex controls (flat buttons, link labels, caption bars, flat edit boxes and more)
+ and the component library they are built on, whose windows are read from form files:
+ static libraries, headers and the CMake package, find_package(Zuvex COMPONENTS ...).")
 
 include(CPack)

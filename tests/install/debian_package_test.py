@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The program's Debian package as `cpack -G DEB` makes it: its control data names the
-libraries the program needs and the Wayland platform plugin, its files are the program's
-install tree under /usr and nothing else, the packaged program finds every library it
-links, and apt resolves the package's dependencies on this system. The install is
-simulated (apt-get -s): a real one would change the machine the tests run on.
+"""The Debian packages as `cpack -G DEB` makes them. The program's: its control data names
+the libraries the program needs and the Wayland platform plugin, its files are the
+program's install tree under /usr and nothing else, the packaged program finds every
+library it links, and apt resolves the package's dependencies on this system. The install
+is simulated (apt-get -s): a real one would change the machine the tests run on. The
+developers': the archives, headers and CMake package, needing Qt's development files.
 
 Usage: debian_package_test.py BUILD_DIR [unittest options]
 """
@@ -72,6 +73,18 @@ class DebianPackageTest(unittest.TestCase):
         libraries = run("ldd", os.path.join(root, "usr/bin/sonvara"))
         self.assertNotIn("not found", libraries)
         self.assertIn("libQt6Widgets.so.6", libraries)
+
+    def test_development_package_holds_the_libraries_headers_and_cmake_package(self):
+        packages = glob.glob(os.path.join(self.out, "libzuvex-dev_*.deb"))
+        self.assertEqual(len(packages), 1, packages)
+        depends = run("dpkg-deb", "--field", packages[0], "Depends")
+        self.assertIn("qt6-base-dev", depends)
+        files = run("dpkg-deb", "--contents", packages[0])
+        for needed in ("/usr/lib/libzuvex-core.a", "/usr/lib/cmake/Zuvex/ZuvexConfig.cmake",
+                       "/usr/include/zuvex/controls/flat/ZuvexFlatButton.h"):
+            with self.subTest(file=needed):
+                self.assertIn(f".{needed}\n", files)
+        self.assertNotIn("/usr/bin/", files)
 
     def test_apt_resolves_the_package_dependencies(self):
         # Debug::NoLocking: a simulation changes nothing, so it need not wait for another apt.
