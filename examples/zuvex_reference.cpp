@@ -9,7 +9,8 @@
 #include "controls/flat/ZuvexFlatButton.h"
 #include "controls/flat/ZuvexLabel.h"
 #include "controls/flat/ZuvexSimpleSpeedButton.h"
-#include "platform/core/classes/TypeInfo.h"
+#include "platform/core/classes/ClassInfo.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 namespace {
 

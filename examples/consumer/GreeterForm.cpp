@@ -1,5 +1,6 @@
 #include "GreeterForm.h"
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/Resources.h"
 
 const TClassInfo& TGreeterForm::StaticClass() {
