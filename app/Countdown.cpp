@@ -13,12 +13,11 @@ double DelayMinutes(const std::string& hours, const std::string& minutes) {
 double ClockDelayMinutes(const std::string& hours, const std::string& minutes, int nowHour, int nowMinute,
                          double nowSeconds) {
     const double target = DelayMinutes(hours, minutes);
-    const double now = nowHour * 60 + nowMinute;
-    double delay = target - now;
-    if (delay == 0) return 0;  // the very minute: nothing to wait for
-    if (delay < 0) delay += 24 * 60;  // that time tomorrow
-    // Count from the current second and its fraction, so the end falls on the minute asked for.
-    return delay - nowSeconds / 60.0;
+    const double minute = nowHour * 60 + nowMinute;
+    if (target == minute) return 0;  // the very minute: nothing to wait for
+    // Count from the current second and its fraction, so the end falls on the moment asked for.
+    const double delay = (target - minute) - nowSeconds / 60.0;
+    return delay > 0 ? delay : delay + 24 * 60;  // a moment already passed means tomorrow
 }
 
 std::optional<std::uint32_t> StepMilliseconds(double delayMinutes) {

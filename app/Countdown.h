@@ -7,8 +7,8 @@
 // The delay in minutes from hour and minute texts, read as the C run-time reads numbers.
 double DelayMinutes(const std::string& hours, const std::string& minutes);
 // Minutes from now (hour, minute, and seconds with their fraction, of the local time)
-// until a clock time that is hours:minutes. A time earlier than now means that time
-// tomorrow; the very minute of now gives 0.
+// until a clock time that is hours:minutes. A time earlier than now, by a fraction of a
+// minute too, means that time tomorrow; the very minute of now gives 0.
 double ClockDelayMinutes(const std::string& hours, const std::string& minutes, int nowHour, int nowMinute,
                          double nowSeconds);
 // One hundredth of the delay in whole milliseconds, at least 1; none when the delay is

@@ -40,9 +40,10 @@ TSonvaraMainForm::TSonvaraMainForm(TComponent* owner) : TForm(owner) {
     ReadFormResource(this, "TSonvaraMainForm");
 }
 
-namespace {
-std::string ProgressHint(int progress) { return "Sonvara process: " + std::to_string(progress) + "%"; }
-}  // namespace
+std::string TSonvaraMainForm::ProgressHint() const {
+    return "Sonvara process: " + std::to_string(CGauge1->Progress()) + "%" +
+           (PasswordAtEnd ? " (a password will be asked)" : "");
+}
 
 void TSonvaraMainForm::SetCommandCaption(const std::string& caption, int imageIndex) {
     OkBtn->SetButtonCaption(caption);
@@ -77,8 +78,10 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
     // A delay that is 0, not a number, negative or too long for the timer pauses.
     const auto step = StepMilliseconds(delay);
     if (step) {
+        if (!EndingPossible(RadioGroup1->ItemIndex())) return;
+        ++CountdownSerial;
         SetCommandCaption("&Pause", 6);
-        TrayIcon1->SetHint(ProgressHint(CGauge1->Progress()));
+        TrayIcon1->SetHint(ProgressHint());
         Timer1->SetInterval(*step);
         StepCount = 0;
         EndDueMs = MonotonicMs() + std::llround(delay * 60000);
@@ -93,34 +96,81 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
     }
 }
 
-void TSonvaraMainForm::Timer1Timer(TObject*) {
+bool TSonvaraMainForm::EndingPossible(int kind) {
+    if (kind < 0 || kind >= 5) return true;  // nothing will be asked
+    // This also opens the connection the request will go through, so that at the last step
+    // only the request itself goes out.
+    const TExitCapability can = PrepareExitWindows(kEndingFlags[kind]);
+    PasswordAtEnd = can.value == TCapability::Challenge;
+    std::string why;
+    switch (can.value) {
+        case TCapability::Yes:
+        case TCapability::Challenge:
+            return true;
+        case TCapability::No:
+            why = "the system does not allow it.";
+            break;
+        case TCapability::NotApplicable:
+            why = "this computer does not offer it.";
+            break;
+        case TCapability::Unknown:
+            why = "the system could not be asked.";
+            break;
+    }
+    if (!can.reason.empty()) why += "\n\n" + can.reason;
+    Application->MessageBox("Sonvara cannot " + std::string(EndingName(kind)) + ": " + why +
+                                "\n\nThe countdown was not started.",
+                            Application->Title(), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void TSonvaraMainForm::Timer1Timer(TObject* Sender) {
     StepCount = StepCount + 1;
     CGauge1->SetProgress(CGauge1->Progress() + 1);
-    TrayIcon1->SetHint(ProgressHint(CGauge1->Progress()));
+    TrayIcon1->SetHint(ProgressHint());
     if (StepCount == 99) {
         const std::int64_t rest = EndDueMs - MonotonicMs();
-        if (rest > 0 && rest <= 0xFFFFFFFFLL) Timer1->SetInterval(static_cast<std::uint32_t>(rest));
+        // The whole-millisecond steps may already have used up the time: the last step is now.
+        if (rest <= 0) return Timer1Timer(Sender);
+        if (rest <= 0xFFFFFFFFLL) Timer1->SetInterval(static_cast<std::uint32_t>(rest));
     }
     if (StepCount != 100) return;
     MessageBeep(0xFFFFFFFF);
     const int kind = RadioGroup1->ItemIndex();
-    if (kind >= 0 && kind < 5) {
-        const TExitResult result = ExitWindowsEx(kEndingFlags[kind], 0);
-        if (!result.ok) {
-            ReportFailedEnding(kind, result.reason);
-            return;
-        }
-    }
-    Close();
+    if (kind >= 0 && kind < 5)
+        RequestEnding(kind);
+    else
+        Close();
 }
 
-void TSonvaraMainForm::ReportFailedEnding(int kind, const std::string& reason) {
-    // The system did not take the request: stay, stopped and in view, and say why.
-    Timer1->SetEnabled(false);
-    StepCount = 0;
-    SetCommandCaption("&Start", 4);
-    SetInputsEnabled(true);
-    TrayIcon1->SetHint("Sonvara stopped: the request failed.");
+void TSonvaraMainForm::RequestEnding(int kind) {
+    // The answer may take as long as someone needs to type a password; the window, the tray
+    // icon and its menu stay live meanwhile.
+    TrayIcon1->SetHint("Sonvara: waiting for the system to answer.");
+    const std::weak_ptr<char> alive = Alive;
+    const int serial = CountdownSerial;
+    ExitWindowsExAsync(kEndingFlags[kind], 0, [this, alive, serial, kind](const TExitResult& result) {
+        if (alive.expired()) return;
+        Application->Guard([&] {
+            if (result.ok)
+                Close();
+            else
+                ReportFailedEnding(kind, result.reason, serial == CountdownSerial);
+        });
+    });
+}
+
+void TSonvaraMainForm::ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent) {
+    // The system did not take the request: stay, stopped and in view, and say why. A
+    // countdown started again while the answer was awaited goes on.
+    if (stillCurrent) {
+        Timer1->SetEnabled(false);
+        StepCount = 0;
+        SetCommandCaption("&Start", 4);
+        CGauge1->SetProgress(0);
+        SetInputsEnabled(true);
+        TrayIcon1->SetHint("Sonvara stopped: the request failed.");
+    }
     ShowSonvara1Click(this);
     Application->MessageBox("Sonvara could not " + std::string(EndingName(kind)) + ".\n\n" + reason,
                             Application->Title(), MB_OK | MB_ICONERROR);

@@ -1,6 +1,9 @@
 #pragma once
 // The main window and the countdown: a clock time or a delay cut into one hundred timed
 // steps, and at the last one the chosen ending asked of the system.
+#include <memory>
+#include <string>
+
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuvexFlatButton.h"
 #include "platform/core/kernel/CustomForm.h"
@@ -71,9 +74,19 @@ public:
 private:
     void SetCommandCaption(const std::string& caption, int imageIndex);
     void SetInputsEnabled(bool enabled);
-    void ReportFailedEnding(int kind, const std::string& reason);
+    // Asks the system whether it would carry the ending out, and says so when it would not.
+    bool EndingPossible(int kind);
+    std::string ProgressHint() const;
+    void RequestEnding(int kind);
+    void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
 
     double StepCount = 0.0;
+    // The system will ask for a password when the request comes.
+    bool PasswordAtEnd = false;
+    // Counts the starts, so an answer to an earlier countdown's request is known as such.
+    int CountdownSerial = 0;
+    // Answers that arrive after the window is gone find this expired.
+    std::shared_ptr<char> Alive = std::make_shared<char>();
     // When the hundredth step is due (monotonic ms): the steps are whole milliseconds, so the
     // last one takes up what their truncation left, and the request falls on the moment asked.
     std::int64_t EndDueMs = 0;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/SonvaraForm.h"
@@ -22,14 +23,34 @@ public:
     SYSTEMTIME LocalTime() const override { return local; }
 };
 
+// Records the requests; answers at once with answer, or, while holding, keeps the answer
+// back until Release.
 class RecordingSession : public TSessionControl {
 public:
+    std::vector<UINT> prepared;
     std::vector<UINT> requests;
+    TExitCapability capability{TCapability::Yes, {}};
     TExitResult answer{true, {}, {}, {}};
-    TExitResult Exit(UINT flags) override {
-        requests.push_back(flags);
-        return answer;
+    bool holding = false;
+
+    TExitCapability PrepareExit(UINT flags) override {
+        prepared.push_back(flags);
+        return capability;
     }
+    void BeginExit(UINT flags, std::function<void(const TExitResult&)> done) override {
+        requests.push_back(flags);
+        if (holding)
+            held_ = std::move(done);
+        else
+            done(answer);
+    }
+    void Release() {
+        holding = false;
+        if (auto done = std::exchange(held_, nullptr)) done(answer);
+    }
+
+private:
+    std::function<void(const TExitResult&)> held_;
 };
 
 class RecordingBeeper : public TBeeper {
