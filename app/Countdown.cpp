@@ -33,3 +33,9 @@ const char* EndingName(int kind) {
                                          "restart the computer", "power off the computer"};
     return kind >= 0 && kind < 5 ? names[kind] : "end";
 }
+
+const char* EndingNowLabel(int kind) {
+    static const char* const labels[5] = {"Log off now", "Log off now", "Power off now", "Restart now",
+                                          "Power off now"};
+    return kind >= 0 && kind < 5 ? labels[kind] : "Now";
+}

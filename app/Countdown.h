@@ -19,3 +19,5 @@ std::optional<std::uint32_t> StepMilliseconds(double delayMinutes);
 constexpr unsigned kEndingFlags[5] = {4, 0, 8, 2, 1};
 // "forces processes to terminate." ... as the user reads the choice in messages.
 const char* EndingName(int kind);
+// The button that takes the ending at once: "Power off now", "Restart now", "Log off now".
+const char* EndingNowLabel(int kind);

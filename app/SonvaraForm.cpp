@@ -38,6 +38,8 @@ const TClassInfo& TSonvaraMainForm::StaticClass() {
 
 TSonvaraMainForm::TSonvaraMainForm(TComponent* owner) : TForm(owner) {
     ReadFormResource(this, "TSonvaraMainForm");
+    Warnings.OnWarning = [this](int minutesLeft) { Warn(minutesLeft); };
+    Notifier.OnAction = [this](const std::string& key) { Application->Guard([&] { WarningAction(key); }); };
 }
 
 std::string TSonvaraMainForm::ProgressHint() const {
@@ -84,14 +86,19 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
         TrayIcon1->SetHint(ProgressHint());
         Timer1->SetInterval(*step);
         StepCount = 0;
-        EndDueMs = MonotonicMs() + std::llround(delay * 60000);
+        const std::int64_t length = std::llround(delay * 60000);
+        EndDueMs = MonotonicMs() + length;
         Timer1->SetEnabled(true);
+        Notifier.Close();
+        Warnings.Aim(EndDueMs, length);
         SetInputsEnabled(false);
         HideSonvara1Click(this);
     } else {
         SetCommandCaption("Re&sume", 4);
         TrayIcon1->SetHint("Sonvara paused.");
         Timer1->SetEnabled(false);
+        Warnings.Stop();
+        Notifier.Close();
         SetInputsEnabled(true);
     }
 }
@@ -135,6 +142,8 @@ void TSonvaraMainForm::Timer1Timer(TObject* Sender) {
         if (rest <= 0xFFFFFFFFLL) Timer1->SetInterval(static_cast<std::uint32_t>(rest));
     }
     if (StepCount != 100) return;
+    Warnings.Stop();
+    Notifier.Close();
     MessageBeep(0xFFFFFFFF);
     const int kind = RadioGroup1->ItemIndex();
     if (kind >= 0 && kind < 5)
@@ -176,10 +185,42 @@ void TSonvaraMainForm::ReportFailedEnding(int kind, const std::string& reason, b
                             Application->Title(), MB_OK | MB_ICONERROR);
 }
 
+void TSonvaraMainForm::Warn(int minutesLeft) {
+    const int kind = RadioGroup1->ItemIndex();
+    const std::string left = std::to_string(minutesLeft) + (minutesLeft == 1 ? " minute" : " minutes");
+    const std::string summary = "Sonvara: " + left + " left";
+    const std::string then = "Then it will " + std::string(EndingName(kind)) + ".";
+    const std::string byMenu = "Right-click the Sonvara icon to pause.";
+    const auto balloon = [this, summary, then, byMenu] { TrayIcon1->ShowBalloon(summary, then + "\n" + byMenu); };
+    Notifier.OnFailed = balloon;
+    if (!Notifier.Show(summary, then, {{"pause", "Pause"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
+                       byMenu))
+        balloon();
+}
+
+void TSonvaraMainForm::WarningAction(const std::string& key) {
+    if (!Timer1->Enabled() || StepCount >= 100) return;  // no longer counting
+    if (key == "pause")
+        OkBtnClick(this);  // the same as Pause in the menu
+    else if (key == "now")
+        FinishNow();
+    else if (key == "default")
+        ShowSonvara1Click(this);
+}
+
+void TSonvaraMainForm::FinishNow() {
+    // The last step, taken at once.
+    StepCount = 99;
+    CGauge1->SetProgress(99);
+    Timer1Timer(this);
+}
+
 void TSonvaraMainForm::BitBtn1Click(TObject*) {
     SetCommandCaption("&Start", 4);
     StepCount = 0;
     Timer1->SetEnabled(false);
+    Warnings.Stop();
+    Notifier.Close();
     CGauge1->SetProgress(0);
     SetInputsEnabled(true);
     Repaint();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/EndingWarnings.h"
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuvexFlatButton.h"
 #include "platform/core/kernel/CustomForm.h"
@@ -15,6 +16,7 @@
 #include "platform/core/stdctrls/StaticText.h"
 #include "platform/core/stdctrls/Timer.h"
 #include "platform/core/stdctrls/TrayIcon.h"
+#include "platform/os/DesktopNotifier.h"
 
 class TSonvaraMainForm : public TForm {
 public:
@@ -70,6 +72,7 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
     double StepCountValue() const { return StepCount; }
+    TTimer* WarningTimer() const { return Warnings.Timer(); }
 
 private:
     void SetCommandCaption(const std::string& caption, int imageIndex);
@@ -79,8 +82,15 @@ private:
     std::string ProgressHint() const;
     void RequestEnding(int kind);
     void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
+    // The warning before the request: a desktop notification with Pause and "now" buttons,
+    // else a balloon at the tray icon, else nothing.
+    void Warn(int minutesLeft);
+    void WarningAction(const std::string& key);
+    void FinishNow();
 
     double StepCount = 0.0;
+    TEndingWarnings Warnings{this};
+    TDesktopNotifier Notifier{"Sonvara"};
     // The system will ask for a password when the request comes.
     bool PasswordAtEnd = false;
     // Counts the starts, so an answer to an earlier countdown's request is known as such.

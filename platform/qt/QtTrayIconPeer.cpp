@@ -49,6 +49,10 @@ void QtTrayIconPeer::SetShown(bool shown) {
 
 void QtTrayIconPeer::SetToolTip(const std::string& text) { icon_->setToolTip(QString::fromStdString(text)); }
 
+void QtTrayIconPeer::ShowMessage(const std::string& title, const std::string& text) {
+    icon_->showMessage(QString::fromStdString(title), QString::fromStdString(text), icon_->icon());
+}
+
 bool QtTrayIconPeer::Available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 bool QtTrayIconPeer::IsIconWindow(QObject* object) const {

@@ -18,6 +18,7 @@ public:
     void SetShown(bool shown) override;
     void SetToolTip(const std::string& text) override;
     bool Available() const override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
 
     QSystemTrayIcon* Icon() const { return icon_; }
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -143,6 +143,12 @@ void TTrayIcon::Minimize() {
     if (OnMinimize) OnMinimize(this);
 }
 
+bool TTrayIcon::ShowBalloon(const std::string& title, const std::string& text) {
+    if (!TrayAvailable()) return false;
+    peer_->ShowMessage(title, text);
+    return true;
+}
+
 void TTrayIcon::Restore() {
     if (Application) Application->ShowWindows();
     if (OnRestore) OnRestore(this);
