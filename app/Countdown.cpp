@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/rtl/DateUtils.h"
 #include "platform/core/rtl/NumberText.h"
 
 double DelayMinutes(const std::string& hours, const std::string& minutes) {
@@ -18,6 +19,11 @@ double ClockDelayMinutes(const std::string& hours, const std::string& minutes, i
     // Count from the current second and its fraction, so the end falls on the moment asked for.
     const double delay = (target - minute) - nowSeconds / 60.0;
     return delay > 0 ? delay : delay + 24 * 60;  // a moment already passed means tomorrow
+}
+
+double LocalDays(const SYSTEMTIME& time) {
+    return EncodeDate(time.wYear, time.wMonth, time.wDay) +
+           EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
 }
 
 std::optional<std::uint32_t> StepMilliseconds(double delayMinutes) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/rtl/Clock.h"
+
 // The delay in minutes from hour and minute texts, read as the C run-time reads numbers.
 double DelayMinutes(const std::string& hours, const std::string& minutes);
 // Minutes from now (hour, minute, and seconds with their fraction, of the local time)
@@ -11,6 +13,9 @@ double DelayMinutes(const std::string& hours, const std::string& minutes);
 // minute too, means that time tomorrow; the very minute of now gives 0.
 double ClockDelayMinutes(const std::string& hours, const std::string& minutes, int nowHour, int nowMinute,
                          double nowSeconds);
+// A local date and time in days (the platform's TDateTime), to count real time between two
+// moments of the wall clock.
+double LocalDays(const SYSTEMTIME& time);
 // One hundredth of the delay in whole milliseconds, at least 1; none when the delay is
 // not a positive finite number or the step does not fit the timer's 32-bit interval.
 std::optional<std::uint32_t> StepMilliseconds(double delayMinutes);

@@ -1,5 +1,6 @@
 #include "app/SonvaraForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/About_Form.h"
@@ -40,6 +41,10 @@ TSonvaraMainForm::TSonvaraMainForm(TComponent* owner) : TForm(owner) {
     ReadFormResource(this, "TSonvaraMainForm");
     Warnings.OnWarning = [this](int minutesLeft) { Warn(minutesLeft); };
     Notifier.OnAction = [this](const std::string& key) { Application->Guard([&] { WarningAction(key); }); };
+    SystemEvents.OnResume = [this] { Application->Guard([&] { ReAim(true); }); };
+    SystemEvents.OnClockChanged = [this] {
+        if (ClockTarget) Application->Guard([&] { ReAim(false); });
+    };
 }
 
 std::string TSonvaraMainForm::ProgressHint() const {
@@ -61,15 +66,14 @@ void TSonvaraMainForm::SetInputsEnabled(bool enabled) {
 
 void TSonvaraMainForm::OkBtnClick(TObject*) {
     double delay = 0.0;
+    SYSTEMTIME now;
+    GetLocalTime(&now);
     if (!Timer1->Enabled() && RadioGroup1->ItemIndex() != -1) {
         switch (RadioGroup2->ItemIndex()) {
-            case 0: {
-                SYSTEMTIME now;
-                GetLocalTime(&now);
+            case 0:
                 delay = ClockDelayMinutes(Edit1->GetText(), Edit2->GetText(), now.wHour, now.wMinute,
                                           now.wSecond + now.wMilliseconds / 1000.0);
                 break;
-            }
             case 1:
                 delay = DelayMinutes(Edit3->GetText(), Edit4->GetText());
                 break;
@@ -86,11 +90,15 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
         TrayIcon1->SetHint(ProgressHint());
         Timer1->SetInterval(*step);
         StepCount = 0;
-        const std::int64_t length = std::llround(delay * 60000);
-        EndDueMs = MonotonicMs() + length;
+        LengthMs = std::llround(delay * 60000);
+        EndDueMs = MonotonicMs() + LengthMs;
+        ClockTarget = RadioGroup2->ItemIndex() == 0;
+        TargetLocalDays = LocalDays(now) + delay / (24 * 60);
+        TargetBootMs = BootTimeMs() + LengthMs;
         Timer1->SetEnabled(true);
         Notifier.Close();
-        Warnings.Aim(EndDueMs, length);
+        Warnings.Aim(EndDueMs, LengthMs);
+        SystemEvents.Watch();
         SetInputsEnabled(false);
         HideSonvara1Click(this);
     } else {
@@ -99,6 +107,7 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
         Timer1->SetEnabled(false);
         Warnings.Stop();
         Notifier.Close();
+        SystemEvents.Stop();
         SetInputsEnabled(true);
     }
 }
@@ -144,6 +153,7 @@ void TSonvaraMainForm::Timer1Timer(TObject* Sender) {
     if (StepCount != 100) return;
     Warnings.Stop();
     Notifier.Close();
+    SystemEvents.Stop();
     MessageBeep(0xFFFFFFFF);
     const int kind = RadioGroup1->ItemIndex();
     if (kind >= 0 && kind < 5)
@@ -215,12 +225,46 @@ void TSonvaraMainForm::FinishNow() {
     Timer1Timer(this);
 }
 
+void TSonvaraMainForm::ReAim(bool afterSleep) {
+    if (!Timer1->Enabled() || StepCount >= 100) return;  // not counting, or already asking
+    std::int64_t left = 0;
+    if (ClockTarget) {
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        left = std::llround((TargetLocalDays - LocalDays(now)) * 24 * 3600 * 1000);
+    } else {
+        left = TargetBootMs - BootTimeMs();
+    }
+    if (left <= 0) return MomentPassed(afterSleep);
+    // The steps run on a clock that stopped while the machine slept: the ones left share
+    // what is left of the real time, and the gauge goes on from where it is.
+    const std::int64_t stepsLeft = 100 - static_cast<std::int64_t>(StepCount);
+    const std::int64_t step = std::clamp<std::int64_t>(left / stepsLeft, 1, 0xFFFFFFFFLL);
+    EndDueMs = MonotonicMs() + left;
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(static_cast<std::uint32_t>(step));
+    Timer1->SetEnabled(true);
+    Warnings.Aim(EndDueMs, LengthMs);
+}
+
+void TSonvaraMainForm::MomentPassed(bool afterSleep) {
+    const int kind = RadioGroup1->ItemIndex();
+    OkBtnClick(this);  // the timer runs, so this pauses
+    ShowSonvara1Click(this);
+    Application->MessageBox(std::string(afterSleep ? "The time set passed while the computer was asleep"
+                                                   : "The time set passed when the system clock was changed") +
+                                ", so Sonvara did not " + EndingName(kind) +
+                                ".\n\nThe countdown is paused: Resume counts again, Reset stops it.",
+                            Application->Title(), MB_OK | MB_ICONINFORMATION);
+}
+
 void TSonvaraMainForm::BitBtn1Click(TObject*) {
     SetCommandCaption("&Start", 4);
     StepCount = 0;
     Timer1->SetEnabled(false);
     Warnings.Stop();
     Notifier.Close();
+    SystemEvents.Stop();
     CGauge1->SetProgress(0);
     SetInputsEnabled(true);
     Repaint();

@@ -17,6 +17,7 @@
 #include "platform/core/stdctrls/Timer.h"
 #include "platform/core/stdctrls/TrayIcon.h"
 #include "platform/os/DesktopNotifier.h"
+#include "platform/os/SystemEvents.h"
 
 class TSonvaraMainForm : public TForm {
 public:
@@ -87,10 +88,21 @@ private:
     void Warn(int minutesLeft);
     void WarningAction(const std::string& key);
     void FinishNow();
+    // Aims the remaining steps at the moment asked for again, after a sleep or a change of
+    // the clock; when that moment has passed, pauses and says so instead of asking anything.
+    void ReAim(bool afterSleep);
+    void MomentPassed(bool afterSleep);
 
     double StepCount = 0.0;
     TEndingWarnings Warnings{this};
     TDesktopNotifier Notifier{"Sonvara"};
+    TSystemEvents SystemEvents;
+    // The moment asked for, as real time: in clock mode the wall-clock time typed (local,
+    // in days), in delay mode the span from Start on the clock that counts the time asleep.
+    bool ClockTarget = false;
+    double TargetLocalDays = 0;
+    std::int64_t TargetBootMs = 0;
+    std::int64_t LengthMs = 0;
     // The system will ask for a password when the request comes.
     bool PasswordAtEnd = false;
     // Counts the starts, so an answer to an earlier countdown's request is known as such.

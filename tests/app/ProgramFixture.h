@@ -18,8 +18,10 @@
 class TestClock : public TClockSource {
 public:
     std::int64_t monotonic = 5'000'000;
+    std::int64_t boot = 7'000'000;  // counts the time asleep too
     SYSTEMTIME local{2026, 12, 6, 12, 6, 0, 0, 0};
     std::int64_t MonotonicMs() const override { return monotonic; }
+    std::int64_t BootTimeMs() const override { return boot; }
     SYSTEMTIME LocalTime() const override { return local; }
 };
 

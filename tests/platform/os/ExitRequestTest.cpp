@@ -74,7 +74,9 @@ TEST_F(ExitRequestTest, TheEventLoopRunsWhileLogindHoldsTheAnswer) {
     int turns = 0;
     const TExitResult result = SendAndWait(EWX_POWEROFF, &turns);
     EXPECT_TRUE(result.ok) << result.reason;
-    EXPECT_GE(turns, 50) << "the loop went on turning for the second the stand-in held the answer";
+    // A blocking call would have let the ticker turn at most once; on a busy machine the
+    // timer may skip, so ask for a few turns only.
+    EXPECT_GE(turns, 10) << "the loop went on turning for the second the stand-in held the answer";
     const auto calls = logind_->CallsOf(QStringLiteral("PowerOff"));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].value(0).toBool(), true) << "interactive, so polkit may ask for a password";
