@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/widgetset/WidgetSet.h"
@@ -14,13 +15,6 @@ const TIdentMap kPositions{{{"poDesigned", poDesigned}, {"poDefault", poDefault}
                             {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter},
                             {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter}}};
 }  // namespace
-
-const TIdentMap& BorderStyleIdents() {
-    static const TIdentMap map{{{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
-                                {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
-                                {"bsSizeToolWin", bsSizeToolWin}}};
-    return map;
-}
 
 const TClassInfo& TCustomForm::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TCustomForm>("TCustomForm", TWinControl::StaticClass(), [](TClassBuilder<TCustomForm>& c) {
@@ -146,8 +140,6 @@ void TCustomForm::HandleNeeded() {
     PushStateToPeer();
     CreateChildPeers();
 }
-
-std::unique_ptr<IControlPeer> TCustomForm::CreatePeer() { return WidgetSet()->CreateFormPeer(*this); }
 
 void TCustomForm::ApplyPosition() {
     if (positioned_) return;

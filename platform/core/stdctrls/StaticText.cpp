@@ -1,5 +1,6 @@
 #include "platform/core/stdctrls/StaticText.h"
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& StaticBorderStyleIdents() {
