@@ -30,4 +30,5 @@ private:
     QPointer<QSystemTrayIcon> icon_;
     bool placedInArea_ = false;  // the area existed when the icon was last shown
     bool rawMouse_ = false;      // the icon's window reports the mouse itself
+    QString toolTip_;            // the text to show, handed to the icon when it can be seen
 };
