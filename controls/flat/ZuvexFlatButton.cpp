@@ -22,6 +22,7 @@ const TClassInfo& TZuvexFlatButton::StaticClass() {
             .Ord("Margin", &T::GetMargin, &T::SetMargin, 0)
             .Ord("Spacing", &T::GetSpacing, &T::SetSpacing, 0)
             .Ord("AllowAllUp", &T::GetAllowAllUp, &T::SetAllowAllUp, 0)
+            .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
             .Ord("Width", &T::GetWidth, &T::SetWidth, 0)
             .Ord("Height", &T::GetHeight, &T::SetHeight, 0)
             .Obj("Font", &T::GetFont)
@@ -39,6 +40,7 @@ const TClassInfo& TZuvexFlatButton::StaticClass() {
 
 TZuvexFlatButton::TZuvexFlatButton(TComponent* Owner) : TPanel(Owner) {
     SetBevelOuter(bvNone);
+    SetTabStop(true);  // a keyboard path to every button
     // The panel's own setters: the frame does not exist yet and is laid out later.
     TControl::SetHeight(22);
     TControl::SetWidth(75);
@@ -130,6 +132,49 @@ void TZuvexFlatButton::Resize() {
 void TZuvexFlatButton::Paint() {
     TPanel::Paint();
     SetShapeIndent(FShapeIndent);
+    if (Focused()) {
+        // The focus: a dotted line just inside the edge, clear of the frame and the caption.
+        TCanvas& c = *Canvas();
+        c.Pen.SetColor(clWindowText);
+        c.Pen.SetStyle(psDot);
+        c.Brush.SetStyle(bsClear);
+        c.Rectangle(1, 1, Width() - 1, Height() - 1);
+    }
+}
+
+void TZuvexFlatButton::KeyDown(Word& Key, TShiftState Shift) {
+    TPanel::KeyDown(Key, Shift);
+    if (Shift.Contains(ssAlt) || Shift.Contains(ssCtrl)) return;
+    if (Key == VK_RETURN) {
+        Key = 0;
+        if (FInnerButton->Enabled()) FInnerButton->Press();
+    } else if (Key == VK_SPACE) {
+        Key = 0;
+        FSpaceHeld = true;
+        FInnerButton->SetKeyHeld(true);
+    }
+}
+
+void TZuvexFlatButton::KeyUp(Word& Key, TShiftState Shift) {
+    TPanel::KeyUp(Key, Shift);
+    if (Key != VK_SPACE || !FSpaceHeld) return;
+    Key = 0;
+    FSpaceHeld = false;
+    FInnerButton->SetKeyHeld(false);
+    if (FInnerButton->Enabled()) FInnerButton->Press();
+}
+
+void TZuvexFlatButton::DoEnter() {
+    Invalidate();
+    TPanel::DoEnter();
+}
+
+void TZuvexFlatButton::DoExit() {
+    // A space held while the focus leaves clicks nothing.
+    FSpaceHeld = false;
+    FInnerButton->SetKeyHeld(false);
+    Invalidate();
+    TPanel::DoExit();
 }
 
 void TZuvexFlatButton::MyButtonClick(TObject*) {

@@ -75,6 +75,11 @@ void QtButtonPeer::FontChanged() {
     button_->setPalette(pal);
 }
 
-void QtButtonPeer::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
+void QtButtonPeer::SetCaption(const std::string& caption) {
+    button_->setText(QString::fromStdString(caption));
+    // The accelerator is the control's, offered in the window's order with the others';
+    // Qt's own mnemonic would take the key before them.
+    button_->setShortcut(QKeySequence());
+}
 
 void QtButtonPeer::SetChecked(bool checked) { button_->setChecked(checked); }

@@ -169,5 +169,8 @@ void QtPaintedWidget::paintEvent(QPaintEvent*) {
 QtPaintedPeer::QtPaintedPeer(TControl& control)
     : QtWidgetPeer(control, new QtPaintedWidget(control, ContainerOf(control.Parent()))) {
     auto* win = dynamic_cast<TWinControl*>(&control);
-    widget_->setFocusPolicy(win && win->TabStop() ? Qt::ClickFocus : Qt::NoFocus);
+    if (!win || !win->TabStop())
+        widget_->setFocusPolicy(Qt::NoFocus);
+    else
+        widget_->setFocusPolicy(win->FocusOnClick() ? Qt::ClickFocus : Qt::TabFocus);
 }

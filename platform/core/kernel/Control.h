@@ -15,6 +15,9 @@ class TWinControl;
 class TPopupMenu;
 class TCustomForm;
 
+// A screen point packed as WM_CONTEXTMENU carries it.
+std::intptr_t ContextMenuPoint(TPoint screen);
+
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TIdentMap& AlignIdents();
 
@@ -115,9 +118,13 @@ public:
     virtual void Click();
     virtual void DblClick();
     bool HasParent() const override { return true; }
+    // Whether the control, shown and enabled up to its window, would answer input.
+    bool Answering() const;
 
 protected:
     virtual std::unique_ptr<IControlPeer> CreatePeer();
+    // Shows the nearest pop-up menu for WM_CONTEXTMENU's point; false when there is none.
+    bool ContextMenu(std::intptr_t lParam);
     virtual void Paint() {}
     virtual void Resize();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
@@ -41,6 +42,19 @@ void TButtonControl::TextChanged() {
 }
 
 void TButtonControl::ClickFromPeer() { Clicked(); }
+
+void TButtonControl::Dispatch(void* message) {
+    auto* m = static_cast<TMessage*>(message);
+    if (m->Msg == CM_DIALOGCHAR) {
+        if (IsAccel(static_cast<unsigned>(m->WParam), Caption()) && CanFocus()) {
+            SetFocus();
+            Clicked();
+            m->Result = 1;
+        }
+        return;
+    }
+    TWinControl::Dispatch(message);
+}
 
 void TButtonControl::Clicked() {
     SetChecked(RadioStyle() ? true : !checked_);

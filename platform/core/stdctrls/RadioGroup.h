@@ -22,6 +22,8 @@ public:
 
     // The user clicked the native button (mouse or space bar).
     void ClickFromPeer();
+    // Its caption's accelerator focuses and clicks it.
+    void Dispatch(void* message) override;
 
 protected:
     std::unique_ptr<IControlPeer> CreatePeer() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/kernel/WinControl.h"
 
 const TIdentMap& ButtonLayoutIdents() {
@@ -155,6 +156,12 @@ void TSpeedButton::Dispatch(void* message) {
                 if (flat_ && Enabled()) Invalidate();
             }
             return;
+        case CM_DIALOGCHAR:
+            if (IsAccel(static_cast<unsigned>(m->WParam), Caption()) && Answering()) {
+                Press();
+                m->Result = 1;
+            }
+            return;
         case CM_BUTTONPRESSED:
             if (m->WParam == groupIndex_) ButtonPressed(reinterpret_cast<TSpeedButton*>(m->LParam));
             return;
@@ -198,6 +205,21 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     state_ = down_ ? bsExclusive : bsUp;
     Invalidate();
     if (inside) Click();
+}
+
+void TSpeedButton::Press() {
+    if (groupIndex_ != 0) SetDown(!down_);  // may stay down: see AllowAllUp
+    state_ = down_ ? bsExclusive : bsUp;
+    Invalidate();
+    Click();
+}
+
+void TSpeedButton::SetKeyHeld(bool held) {
+    if (down_) return;
+    const TButtonState look = held && Enabled() ? bsDown : bsUp;
+    if (look == state_) return;
+    state_ = look;
+    Invalidate();
 }
 
 void TSpeedButton::EnabledChanged() {
