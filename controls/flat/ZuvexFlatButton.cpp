@@ -85,15 +85,24 @@ void TZuvexFlatButton::SetShapeIndent(int Value) {
 TPopupMenu* TZuvexFlatButton::GetDropdownMenu() const { return FInnerButton->DropdownMenu(); }
 void TZuvexFlatButton::SetDropdownMenu(TPopupMenu* Value) { FInnerButton->SetDropdownMenu(Value); }
 std::string TZuvexFlatButton::GetButtonCaption() const { return FInnerButton->Caption(); }
-void TZuvexFlatButton::SetButtonCaption(const std::string& Value) { FInnerButton->SetCaption(Value); }
+void TZuvexFlatButton::SetButtonCaption(const std::string& Value) {
+    FInnerButton->SetCaption(Value);
+    NotifyAccessible(acName);
+}
 bool TZuvexFlatButton::GetHotTrack() const { return FInnerButton->HotTrack(); }
 void TZuvexFlatButton::SetHotTrack(bool Value) { FInnerButton->SetHotTrack(Value); }
 TColor TZuvexFlatButton::GetHotTrackColor() const { return FInnerButton->HotTrackColor(); }
 void TZuvexFlatButton::SetHotTrackColor(TColor Value) { FInnerButton->SetHotTrackColor(Value); }
 bool TZuvexFlatButton::GetDown() const { return FInnerButton->Down(); }
-void TZuvexFlatButton::SetDown(bool Value) { FInnerButton->TSpeedButton::SetDown(Value); }
+void TZuvexFlatButton::SetDown(bool Value) {
+    FInnerButton->TSpeedButton::SetDown(Value);
+    NotifyAccessible(acState);
+}
 bool TZuvexFlatButton::GetButtonEnabled() const { return FInnerButton->Enabled(); }
-void TZuvexFlatButton::SetButtonEnabled(bool Value) { FInnerButton->SetEnabled(Value); }
+void TZuvexFlatButton::SetButtonEnabled(bool Value) {
+    FInnerButton->SetEnabled(Value);
+    NotifyAccessible(acState);
+}
 TBitmap* TZuvexFlatButton::GetGlyph() const { return FInnerButton->Glyph(); }
 void TZuvexFlatButton::SetGlyph(TBitmap* Value) { FInnerButton->SetGlyph(Value); }
 int TZuvexFlatButton::GetNumGlyphs() const { return FInnerButton->NumGlyphs(); }
@@ -141,6 +150,14 @@ void TZuvexFlatButton::Paint() {
         c.Rectangle(1, 1, Width() - 1, Height() - 1);
     }
 }
+
+TAccessibleInfo TZuvexFlatButton::AccessibleInfo() const {
+    TAccessibleInfo info = FInnerButton->AccessibleInfo();
+    info.ChildrenPresentational = true;
+    return info;
+}
+
+void TZuvexFlatButton::AccessiblePress() { FInnerButton->AccessiblePress(); }
 
 void TZuvexFlatButton::KeyDown(Word& Key, TShiftState Shift) {
     TPanel::KeyDown(Key, Shift);

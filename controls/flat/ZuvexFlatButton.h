@@ -65,6 +65,10 @@ public:
     // From the keyboard only: a click leaves the focus where it was, as the platform's
     // speed button does.
     bool FocusOnClick() const override { return false; }
+    // One push button to assistive technology: the inner button's caption and state, the
+    // frame and the inner button only its look.
+    TAccessibleInfo AccessibleInfo() const override;
+    void AccessiblePress() override;
 
 protected:
     void Paint() override;

@@ -51,7 +51,9 @@ QtButtonPeer::QtButtonPeer(TButtonControl& button)
 }
 
 QtButtonPeer::~QtButtonPeer() {
-    if (widget_) QObject::disconnect(widget_.data(), nullptr, nullptr, nullptr);
+    // Only this peer's own handlers: others (the accessibility cache) must still hear the
+    // widget go.
+    if (widget_) QObject::disconnect(widget_.data(), nullptr, widget_.data(), nullptr);
 }
 
 void QtButtonPeer::SetFocus() {

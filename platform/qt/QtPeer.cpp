@@ -6,6 +6,7 @@
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/kernel/WinControl.h"
+#include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
 
@@ -152,6 +153,8 @@ void QtWidgetPeer::FontChanged() {
 }
 
 void QtWidgetPeer::BringToFront() { widget_->raise(); }
+
+void QtWidgetPeer::AccessibleChanged(TAccessibleChange change) { QtNotifyAccessible(widget_, change); }
 
 QtPaintedWidget::QtPaintedWidget(TControl& control, QWidget* parent) : QWidget(parent), control_(control) {
     setMouseTracking(true);

@@ -19,6 +19,18 @@ bool IsAccel(unsigned charCode, const std::string& caption) {
     return false;
 }
 
+std::string AcceleratorText(const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return std::string("Alt+") + static_cast<char>(Folded(static_cast<unsigned char>(caption[i + 1])));
+    }
+    return {};
+}
+
 std::string StripAccelChars(const std::string& caption) {
     std::string text;
     for (size_t i = 0; i < caption.size(); ++i) {

@@ -6,3 +6,5 @@
 bool IsAccel(unsigned charCode, const std::string& caption);
 // The caption as it reads, without the marks.
 std::string StripAccelChars(const std::string& caption);
+// "Alt+S" for a caption whose accelerator is S; empty without one.
+std::string AcceleratorText(const std::string& caption);

@@ -136,6 +136,12 @@ bool TControl::Showing() const {
     return parent_ ? parent_->Showing() : true;
 }
 
+TAccessibleInfo TControl::AccessibleInfo() const {
+    TAccessibleInfo info;
+    info.Disabled = !Enabled();
+    return info;
+}
+
 bool TControl::Answering() const {
     for (const TControl* c = this; c; c = c->parent_)
         if (!c->Visible() || !c->Enabled()) return false;
@@ -222,6 +228,7 @@ void TControl::SetText(const std::string& v) {
     if (v == text_) return;
     text_ = v;
     TextChanged();
+    NotifyAccessible(acName);
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {

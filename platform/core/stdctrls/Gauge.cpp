@@ -66,6 +66,14 @@ void TCGauge::SetProgress(int v) {
     progress_ = v;
     // Only a change the eye can see repaints.
     if (PercentDone() != before) Invalidate();
+    NotifyAccessible(acValue);
+}
+
+TAccessibleInfo TCGauge::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arProgressBar;
+    info.Value = TAccessibleValue{minValue_, maxValue_, progress_};
+    return info;
 }
 
 void TCGauge::AddProgress(int v) {

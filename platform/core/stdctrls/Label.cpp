@@ -97,6 +97,14 @@ void TLabel::Dispatch(void* message) {
     TGraphicControl::Dispatch(message);
 }
 
+TAccessibleInfo TLabel::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arStaticText;
+    info.Name = showAccelChar_ ? StripAccelChars(Caption()) : Caption();
+    if (showAccelChar_ && focusControl_) info.Accelerator = AcceleratorText(Caption());
+    return info;
+}
+
 void TLabel::TextChanged() {
     AdjustBounds();
     Invalidate();

@@ -35,6 +35,7 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
     void Dispatch(void* message) override;
+    TAccessibleInfo AccessibleInfo() const override;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

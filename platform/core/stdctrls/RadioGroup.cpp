@@ -151,6 +151,13 @@ void TRadioGroup::ButtonChecked(TGroupButton* button) {
     if (OnClick) OnClick(this);
 }
 
+TAccessibleInfo TRadioGroup::AccessibleInfo() const {
+    TAccessibleInfo info = TWinControl::AccessibleInfo();
+    info.Role = arGrouping;
+    info.Name = StripAccelChars(Caption());
+    return info;
+}
+
 void TRadioGroup::SetColumns(int v) {
     v = std::clamp(v, 1, 16);
     if (v == columns_) return;

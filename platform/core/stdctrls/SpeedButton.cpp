@@ -52,6 +52,7 @@ void TSpeedButton::SetDown(bool v) {
     down_ = v;
     state_ = v ? bsExclusive : bsUp;
     Invalidate();
+    NotifyAccessible(acState);
     if (v) UpdateExclusive();
 }
 
@@ -80,6 +81,7 @@ void TSpeedButton::ButtonPressed(TSpeedButton* sender) {
         down_ = false;
         state_ = bsUp;
         Invalidate();
+        NotifyAccessible(acState);
     }
     allowAllUp_ = sender->AllowAllUp();
 }
@@ -207,6 +209,23 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     if (inside) Click();
 }
 
+TAccessibleInfo TSpeedButton::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arPushButton;
+    info.Name = StripAccelChars(Caption());
+    info.Accelerator = AcceleratorText(Caption());
+    const TButtonState state = State();
+    info.Pressed = state == bsDown || state == bsExclusive;
+    info.Checkable = groupIndex_ != 0;
+    info.Checked = down_;
+    info.Pressable = true;
+    return info;
+}
+
+void TSpeedButton::AccessiblePress() {
+    if (Enabled()) Press();
+}
+
 void TSpeedButton::Press() {
     if (groupIndex_ != 0) SetDown(!down_);  // may stay down: see AllowAllUp
     state_ = down_ ? bsExclusive : bsUp;
@@ -220,6 +239,7 @@ void TSpeedButton::SetKeyHeld(bool held) {
     if (look == state_) return;
     state_ = look;
     Invalidate();
+    NotifyAccessible(acState);
 }
 
 void TSpeedButton::EnabledChanged() {

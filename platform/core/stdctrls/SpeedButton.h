@@ -64,6 +64,8 @@ public:
     // Enter and leave: the parent hears of them first, then the button notes where the
     // mouse is and, flat and enabled, changes its look. Its caption's accelerator clicks it.
     void Dispatch(void* message) override;
+    TAccessibleInfo AccessibleInfo() const override;
+    void AccessiblePress() override;
 
 protected:
     // Whether the mouse is over the button, as told by the enter and leave notifications.
