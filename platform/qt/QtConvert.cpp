@@ -104,6 +104,7 @@ Word VirtualKeyFromQt(const QKeyEvent& event) {
         case Qt::Key_Down: return VK_DOWN;
         case Qt::Key_Insert: return VK_INSERT;
         case Qt::Key_Delete: return VK_DELETE;
+        case Qt::Key_Menu: return VK_APPS;
         // The punctuation keys of the main block, shifted or not (the US layout's pairs).
         case Qt::Key_Semicolon:
         case Qt::Key_Colon: return 0xBA;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/core/classes/Message.h"
+
 namespace {
 
 // The name of each key a shortcut or the hot-key control can show.
@@ -23,6 +25,7 @@ std::string KeyName(int key) {
         case VK_DOWN: return "Down";
         case VK_INSERT: return "Ins";
         case VK_DELETE: return "Del";
+        case VK_APPS: return "Menu";
         case 0x6A: return "Num *";
         case VK_ADD: return "Num +";
         case VK_SUBTRACT: return "Num -";

@@ -16,6 +16,8 @@ public:
     ~TCustomEdit() override;
     DECLARE_CLASS_INFO
 
+    bool TakesCharacters() const override { return true; }
+
     // Hides TControl::Text: read back from the native control while it exists. A masked
     // edit derives it from the text shown.
     virtual std::string Text() const { return ShownText(); }
