@@ -266,7 +266,7 @@ const char* kForm = R"(object GalleryForm: TForm
     Width = 121
     Height = 21
     EditMask = '!99/99/0000;1; '
-    TabOrder = 11
+    TabOrder = 14
     Text = '05.03.2000'
   end
   object PhoneMaskEdit: TMaskEdit
@@ -275,14 +275,14 @@ const char* kForm = R"(object GalleryForm: TForm
     Width = 121
     Height = 21
     EditMask = '(999) 000-0000;1;_'
-    TabOrder = 12
+    TabOrder = 15
   end
   object HotKey1: THotKey
     Left = 8
     Top = 408
     Width = 121
     Height = 21
-    TabOrder = 13
+    TabOrder = 16
   end
   object Painted: TPanel
     Left = 440

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/kernel/CustomControl.h"
+#include "platform/core/classes/Message.h"
 #include "platform/core/kernel/ShortCut.h"
 #include "platform/core/rtl/Set.h"
 
