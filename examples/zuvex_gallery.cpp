@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <cstdio>
+
+#include "controls/dropdown/ComboFormUnit.h"
+#include "controls/dropdown/ZuFlatComboPanel.h"
+#include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexCaption.h"
@@ -15,6 +20,8 @@
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/stdctrls/Label.h"
+#include "platform/core/stdctrls/ListBox.h"
+#include "platform/core/stdctrls/MonthCalendar.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/core/classes/ClassRegistry.h"
 
@@ -25,7 +32,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   Top = 0
   Caption = 'Zuvex controls'
   ClientWidth = 640
-  ClientHeight = 330
+  ClientHeight = 370
   Color = clBtnFace
   Font.Name = 'MS Sans Serif'
   Font.Height = -11
@@ -286,9 +293,33 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
     Caption = 'HotTrack off'
     HotTrack = False
   end
-  object Note: TLabel
+  object RowDropDown: TLabel
     Left = 8
     Top = 300
+    Caption = 'Drop-down edit'
+  end
+  object DropEdit: TZuvexFlatComboForm
+    Left = 110
+    Top = 296
+    Width = 145
+    Height = 17
+    Text = 'Wednesday'
+  end
+  object RowDropPanel: TLabel
+    Left = 320
+    Top = 300
+    Caption = 'Drop-down panel'
+  end
+  object DropPanel: TZuFlatComboPanel
+    Left = 425
+    Top = 296
+    Width = 90
+    Height = 17
+    AutosizeFormWidth = False
+  end
+  object Note: TLabel
+    Left = 8
+    Top = 340
     Caption = 'Move the mouse over the "normal" column; Tab moves the focus.'
   end
 end
@@ -308,6 +339,55 @@ public:
     TZuvexCaption* BarDown = nullptr;
     TZuFlatPanel* PanelHot = nullptr;
     TZuFlatPanel* PanelFocused = nullptr;
+    TZuvexFlatComboForm* DropEdit = nullptr;
+    TZuFlatComboPanel* DropPanel = nullptr;
+
+    // Each drop-down host gets a window of its own: a day list under the edit, a month
+    // calendar under the panel. What happens is logged on stderr for the end-to-end test.
+    void BuildDropDowns() {
+        auto* listForm = new TComboForm(DropEdit);
+        auto* list = new TListBox(listForm);
+        list->SetParent(listForm);
+        list->SetAlign(alClient);
+        list->SetBorderStyle(bsNone);
+        for (const char* day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
+            list->Items()->Add(day);
+        listForm->SetClientHeight(7 * list->ItemHeight());
+        list->OnClick = TNotifyEvent([this, list](TObject*) {
+            DropEdit->SetText(list->Items()->operator[](list->ItemIndex()));
+            Note("picked " + DropEdit->GetText());
+        });
+        list->OnMouseUp = TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { DropEdit->ComboFormHide(); });
+        DropEdit->SetComboForm(listForm);
+        Watch(DropEdit, "edit");
+        DropEdit->OnDropDown = TNotifyEvent([this, list](TObject*) {
+            list->SetItemIndex(list->Items()->IndexOf(DropEdit->GetText()));
+            Note("edit dropdown");
+        });
+
+        auto* calendarForm = new TComboForm(DropPanel);
+        auto* calendar = new TMonthCalendar(calendarForm);
+        calendar->SetParent(calendarForm);
+        calendar->SetAutoSize(true);
+        calendarForm->SetClientWidth(calendar->Width());
+        calendarForm->SetClientHeight(calendar->Height());
+        DropPanel->SetComboForm(calendarForm);
+        Watch(DropPanel, "panel");
+    }
+
+private:
+    static void Note(const std::string& what) {
+        std::fprintf(stderr, "gallery: %s\n", what.c_str());
+        std::fflush(stderr);
+    }
+    template <class Host>
+    void Watch(Host* host, const std::string& name) {
+        host->OnDropDown = TNotifyEvent([name](TObject*) { Note(name + " dropdown"); });
+        host->OnButtonUp = TNotifyEvent([name](TObject*) { Note(name + " up"); });
+        host->OnButtonClick = TNotifyEvent([name](TObject*) { Note(name + " click"); });
+    }
+
+public:
 
     // The states a still picture cannot get from the mouse, set the way the platform would.
     // One sample holds the focus: the flat edit, or the flat panel when asked.
@@ -337,7 +417,9 @@ const TClassInfo& TGalleryForm::StaticClass() {
             .Field("BarHot", &T::BarHot)
             .Field("BarDown", &T::BarDown)
             .Field("PanelHot", &T::PanelHot)
-            .Field("PanelFocused", &T::PanelFocused);
+            .Field("PanelFocused", &T::PanelFocused)
+            .Field("DropEdit", &T::DropEdit)
+            .Field("DropPanel", &T::DropPanel);
     });
     return info;
 }
@@ -356,10 +438,13 @@ int main(int argc, char** argv) {
     Zuvexlabel::Register();
     Zuvexcaption::Register();
     Zuvexflatedit::Register();
+    Zuvexflatcomboform::Register();
+    Zuflatcombopanel::Register();
     Application->Guard([&] {
         TGalleryForm* form = nullptr;
         Application->CreateForm(form);
         ReadComponentText(form, kGalleryForm);
+        form->BuildDropDowns();
         form->Show();
         form->ShowStates(focusPanel);
         Application->Run();

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev
   dbus-daemon python3-dbusmock python3-xlib
-  xvfb xauth xdotool trayer x11-utils imagemagick
+  xvfb xauth xdotool trayer openbox x11-utils imagemagick
   fonts-liberation fonts-dejavu-core locales
   "$@"
 )

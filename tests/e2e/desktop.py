@@ -25,14 +25,19 @@ def wait_for(predicate, timeout, what):
 
 
 class Screen:
-    """Xvfb with trayer on a display of its own."""
+    """Xvfb with trayer on a display of its own, and optionally a window manager (openbox)."""
 
-    def __init__(self, tray=True):
+    def __init__(self, tray=True, window_manager=False):
         self.name = self._free_display()
         self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "800x600x24", "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.x = wait_for(self._connect, 10, "Xvfb")
         self.tray = None
+        self.window_manager = None
+        if window_manager:
+            self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.name),
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for(self._window_manager_ready, 10, "the window manager")
         if tray:
             self.tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
                                           "--width", "80", "--height", "24"],
@@ -53,8 +58,12 @@ class Screen:
         except Exception:
             return None
 
+    def _window_manager_ready(self):
+        atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        return self.x.screen().root.get_full_property(atom, X.AnyPropertyType) is not None
+
     def close(self):
-        for p in (self.tray, self.xvfb):
+        for p in (self.tray, self.window_manager, self.xvfb):
             if p:
                 p.terminate()
                 p.wait(5)
