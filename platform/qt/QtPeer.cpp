@@ -6,6 +6,7 @@
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/kernel/WinControl.h"
+#include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
 
@@ -154,6 +155,8 @@ void QtWidgetPeer::FontChanged() {
 
 void QtWidgetPeer::BringToFront() { widget_->raise(); }
 
+void QtWidgetPeer::AccessibleChanged(TAccessibleChange change) { QtNotifyAccessible(widget_, change); }
+
 QtPaintedWidget::QtPaintedWidget(TControl& control, QWidget* parent) : QWidget(parent), control_(control) {
     setMouseTracking(true);
 }
@@ -170,5 +173,8 @@ void QtPaintedWidget::paintEvent(QPaintEvent*) {
 QtPaintedPeer::QtPaintedPeer(TControl& control)
     : QtWidgetPeer(control, new QtPaintedWidget(control, ContainerOf(control.Parent()))) {
     auto* win = dynamic_cast<TWinControl*>(&control);
-    widget_->setFocusPolicy(win && win->TabStop() ? Qt::ClickFocus : Qt::NoFocus);
+    if (!win || !win->TabStop())
+        widget_->setFocusPolicy(Qt::NoFocus);
+    else
+        widget_->setFocusPolicy(win->FocusOnClick() ? Qt::ClickFocus : Qt::TabFocus);
 }

@@ -41,6 +41,7 @@ public:
     void SetHint(const std::string& hint) override;
     void FontChanged() override;
     void BringToFront() override;
+    void AccessibleChanged(TAccessibleChange change) override;
 
     QWidget* Widget() const { return widget_; }
     // Where the children's widgets go.
@@ -60,6 +61,7 @@ protected:
 class QtPaintedWidget : public QWidget {
 public:
     QtPaintedWidget(TControl& control, QWidget* parent);
+    TControl& Control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -148,6 +148,12 @@ void TCustomForm::AdjustClientRect(TRect&) const {
     // The border lies outside the client area of a window.
 }
 
+TAccessibleInfo TCustomForm::AccessibleInfo() const {
+    TAccessibleInfo info = TWinControl::AccessibleInfo();
+    info.Role = arClient;  // the window itself is named by its caption
+    return info;
+}
+
 void TCustomForm::HandleNeeded() {
     if (HandleAllocated() || !WidgetSet()) return;
     SetPeer(CreatePeer());

@@ -92,6 +92,7 @@ public:
     bool KeyDownForForm(Word& key, TShiftState shift);
 
     void HandleNeeded() override;
+    TAccessibleInfo AccessibleInfo() const override;
     IFormPeer* FormPeer() const { return dynamic_cast<IFormPeer*>(Peer()); }
 
 protected:
