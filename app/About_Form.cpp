@@ -4,6 +4,7 @@
 
 #include "app/AuthorDetails.h"
 #include "platform/core/classes/Resources.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/os/Shell.h"
 
 TAboutForm* AboutForm = nullptr;

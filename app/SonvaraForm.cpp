@@ -5,6 +5,7 @@
 #include "app/About_Form.h"
 #include "app/Countdown.h"
 #include "platform/core/kernel/Application.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/Resources.h"
 #include "platform/os/Beep.h"
 #include "platform/core/rtl/Clock.h"

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "platform/core/kernel/Application.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/Timer.h"
 #include "platform/qt/QtWidgetSet.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 namespace {
 

@@ -16,11 +16,12 @@
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/kernel/PopupMenu.h"
 #include "platform/core/stdctrls/RadioGroup.h"
-#include "platform/core/stdctrls/StandardNativeClasses.h"
-#include "platform/core/stdctrls/StandardPaintedClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
 #include "platform/core/stdctrls/StaticText.h"
 #include "platform/core/stdctrls/TrayIcon.h"
 #include "platform/qt/QtWidgetSet.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 namespace {
 
@@ -377,11 +378,7 @@ void Log(const std::string& what) {
 int main(int argc, char** argv) {
     TQtPlatform platform(argc, argv);
     QApplication::setWindowIcon(QIcon(GALLERY_ICON));
-    RegisterNativeStandardClasses();
-    RegisterPaintedStandardClasses();
-    RegisterClass(TPanel::StaticClass());
-    RegisterClass(TPopupMenu::StaticClass());
-    RegisterClass(TMenuItem::StaticClass());
+    RegisterStandardClasses();
 
     TForm* form = nullptr;
     Application->CreateForm(form);

@@ -11,10 +11,12 @@
 #include "controls/flat/ZuvexLabel.h"
 #include "controls/flat/ZuvexSimpleSpeedButton.h"
 #include "platform/core/kernel/Application.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/stdctrls/Label.h"
 #include "platform/qt/QtWidgetSet.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 namespace {
 

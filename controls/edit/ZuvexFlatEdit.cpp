@@ -1,5 +1,8 @@
 #include "controls/edit/ZuvexFlatEdit.h"
 
+#include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/classes/ClassRegistry.h"
+
 const TClassInfo& TZuvexFlatEdit::StaticClass() {
     using T = TZuvexFlatEdit;
     static const TClassInfo info = MakeClassInfo<T>("TZuvexFlatEdit", TZuFlatPanel::StaticClass(), [](TClassBuilder<T>& c) {

@@ -1,5 +1,8 @@
 #include "controls/flat/ZuFlatPanel.h"
 
+#include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/classes/ClassRegistry.h"
+
 const TClassInfo& TZuFlatPanel::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TZuFlatPanel>("TZuFlatPanel", TPanel::StaticClass(), [](TClassBuilder<TZuFlatPanel>& c) {
         c.Ord("HotTrack", &TZuFlatPanel::HotTrack, &TZuFlatPanel::SetHotTrack, true)

@@ -1,5 +1,8 @@
 #include "controls/flat/ZuvexCaption.h"
 
+#include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/classes/ClassRegistry.h"
+
 const TClassInfo& TZuvexCaption::StaticClass() {
     using T = TZuvexCaption;
     static const TClassInfo info = MakeClassInfo<T>("TZuvexCaption", TPanel::StaticClass(), [](TClassBuilder<T>& c) {

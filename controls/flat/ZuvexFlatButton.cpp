@@ -1,5 +1,8 @@
 #include "controls/flat/ZuvexFlatButton.h"
 
+#include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/classes/ClassRegistry.h"
+
 const TClassInfo& TZuvexFlatButton::StaticClass() {
     using T = TZuvexFlatButton;
     static const TClassInfo info = MakeClassInfo<T>("TZuvexFlatButton", TPanel::StaticClass(), [](TClassBuilder<T>& c) {

@@ -1,5 +1,8 @@
 #include "controls/flat/ZuvexLabel.h"
 
+#include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/classes/ClassRegistry.h"
+
 #include "controls/flat/Hottrackcolor.h"
 
 const TClassInfo& TZuvexLabel::StaticClass() {

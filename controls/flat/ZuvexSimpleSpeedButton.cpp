@@ -2,6 +2,8 @@
 
 #include "controls/flat/Hottrackcolor.h"
 #include "platform/core/kernel/WinControl.h"
+#include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 const TClassInfo& TZuvexSimpleSpeedButton::StaticClass() {
     using T = TZuvexSimpleSpeedButton;

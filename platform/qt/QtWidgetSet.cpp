@@ -15,39 +15,19 @@
 #include "platform/core/kernel/Application.h"
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPeer.h"
-#include "platform/core/widgetset/ButtonPeer.h"
-#include "platform/core/widgetset/EditPeer.h"
-#include "platform/core/widgetset/TrayIconPeer.h"
-#include "platform/qt/QtPeerFactories.h"
+#include "platform/qt/QtPeerRegistration.h"
 #include "platform/qt/QtPopupMenu.h"
 #include "platform/qt/QtResources.h"
-#include "platform/qt/QtTimerPeer.h"
 
-QtWidgetSet::QtWidgetSet() { qApp->installEventFilter(this); }
+QtWidgetSet::QtWidgetSet() {
+    RegisterQtPeers(Peers());
+    qApp->installEventFilter(this);
+}
 
 QtWidgetSet::~QtWidgetSet() {
     if (qApp) qApp->removeEventFilter(this);
 }
-
-std::unique_ptr<IControlPeer> QtWidgetSet::CreateControlPeer(TControl& control) {
-    return std::make_unique<QtPaintedPeer>(control);
-}
-
-std::unique_ptr<IFormPeer> QtWidgetSet::CreateFormPeer(TCustomForm& form) {
-    return std::make_unique<QtFormPeer>(form);
-}
-
-std::unique_ptr<IEditPeer> QtWidgetSet::CreateEditPeer(TCustomEdit& edit) { return MakeQtEditPeer(edit); }
-
-std::unique_ptr<IButtonPeer> QtWidgetSet::CreateButtonPeer(TButtonControl& button) { return MakeQtButtonPeer(button); }
-
-std::unique_ptr<ITimerPeer> QtWidgetSet::CreateTimerPeer(TTimer& timer) {
-    return std::make_unique<QtTimerPeer>(timer);
-}
-
-std::unique_ptr<ITrayIconPeer> QtWidgetSet::CreateTrayIconPeer(TTrayIcon& tray) { return MakeQtTrayIconPeer(tray); }
 
 void QtWidgetSet::PopupMenu(TPopupMenu& menu, int x, int y) { QtPopupMenu(menu, x, y); }
 

@@ -13,12 +13,6 @@ public:
     QtWidgetSet();
     ~QtWidgetSet() override;
 
-    std::unique_ptr<IControlPeer> CreateControlPeer(TControl& control) override;
-    std::unique_ptr<IFormPeer> CreateFormPeer(TCustomForm& form) override;
-    std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& edit) override;
-    std::unique_ptr<IButtonPeer> CreateButtonPeer(TButtonControl& button) override;
-    std::unique_ptr<ITimerPeer> CreateTimerPeer(TTimer& timer) override;
-    std::unique_ptr<ITrayIconPeer> CreateTrayIconPeer(TTrayIcon& tray) override;
     void PopupMenu(TPopupMenu& menu, int x, int y) override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     void Run() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/rtl/Exceptions.h"
 
 const TClassInfo& TComponent::StaticClass() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/rtl/Set.h"
-#include "platform/core/classes/TypeInfo.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 enum TComponentStateFlag { csLoading, csDestroying, csReading };
 using TComponentState = TSet<TComponentStateFlag>;

@@ -6,6 +6,7 @@
 #include "platform/core/classes/Component.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/classes/FormText.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 namespace {
 

@@ -11,15 +11,22 @@ struct TMessage {
     std::intptr_t Result = 0;
 };
 
+// Control messages: every one is CM_BASE + n, numbered as the platform numbers them, so
+// a message map written for it reads the same here. A new message takes the platform's
+// number where it has one; messages of our own start at CM_BASE + 0x100.
 constexpr Cardinal CM_BASE = 0xB000;
 // A character offered to a window's controls as an accelerator (Alt+letter, or the plain
 // letter where the focused control takes no characters): WParam is the character, LParam
 // has kAltKeyData set for Alt. The control whose caption has it acts and sets Result to 1.
 constexpr Cardinal CM_DIALOGCHAR = CM_BASE + 6;
-constexpr Cardinal CM_ENTER = CM_BASE + 0x0F00 + 0;  // focus-path enter notification
-constexpr Cardinal CM_EXIT = CM_BASE + 0x0F00 + 1;   // focus-path exit notification
-constexpr Cardinal CM_MOUSEENTER = 0xB013;
-constexpr Cardinal CM_MOUSELEAVE = 0xB014;
+constexpr Cardinal CM_MOUSEENTER = CM_BASE + 19;     // the mouse came over a control
+constexpr Cardinal CM_MOUSELEAVE = CM_BASE + 20;     // and left it
+// To every control of a parent when a grouped speed button went down or changed its
+// group settings: WParam is the GroupIndex, LParam the button.
+constexpr Cardinal CM_BUTTONPRESSED = CM_BASE + 24;
+constexpr Cardinal CM_ENTER = CM_BASE + 26;          // focus-path enter notification
+constexpr Cardinal CM_EXIT = CM_BASE + 27;           // focus-path exit notification
+static_assert(CM_MOUSEENTER == 0xB013 && CM_MOUSELEAVE == 0xB014, "message maps compare these numbers");
 constexpr std::intptr_t kAltKeyData = 0x20000000;
 
 // The window system's request for a control's context menu: LParam is the screen point

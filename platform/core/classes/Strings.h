@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/classes/Object.h"
-#include "platform/core/classes/TypeInfo.h"
+#include "platform/core/classes/ClassInfo.h"
 
 class TStrings : public TPersistent {
 public:

@@ -1,4 +1,5 @@
 #include "platform/core/graphics/Bitmap.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,5 @@
 #include "platform/core/graphics/Brush.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 namespace {
 const TIdentMap kBrushStyles{{{"bsSolid", bsSolid}, {"bsClear", bsClear}}};

@@ -2,7 +2,7 @@
 // Colours: RGB values (red in the low byte) and references to system colours.
 #include <cstdint>
 
-#include "platform/core/classes/TypeInfo.h"
+#include "platform/core/classes/ClassInfo.h"
 
 using TColor = std::int32_t;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/classes/TypeInfo.h"
+#include "platform/core/classes/ClassInfo.h"
 
 using TCursor = std::int16_t;
 constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4,

@@ -1,4 +1,5 @@
 #include "platform/core/graphics/Font.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 namespace {
 const TIdentMap kStyleNames{{{"fsBold", fsBold}, {"fsItalic", fsItalic},

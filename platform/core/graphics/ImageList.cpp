@@ -1,4 +1,5 @@
 #include "platform/core/graphics/ImageList.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 const TClassInfo& TImageList::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TImageList>("TImageList", TComponent::StaticClass(), [](TClassBuilder<TImageList>& c) {

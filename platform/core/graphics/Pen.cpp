@@ -1,4 +1,5 @@
 #include "platform/core/graphics/Pen.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 namespace {
 const TIdentMap kPenStyles{{{"psSolid", psSolid}, {"psDash", psDash}, {"psDot", psDot},

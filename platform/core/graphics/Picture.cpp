@@ -1,4 +1,5 @@
 #include "platform/core/graphics/Picture.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 const TClassInfo& TPicture::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TPicture>("TPicture", TPersistent::StaticClass(), [](TClassBuilder<TPicture>& c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Control.h"
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/widgetset/WidgetSet.h"
@@ -106,31 +107,6 @@ void TApplication::ShowWindows() {
     for (TCustomForm* f : forms_)
         if (f->Modal() && f->Visible()) front = f;
     if (front && front->Visible() && front->FormPeer()) front->FormPeer()->Activate();
-}
-
-void TApplication::MouseOver(TControl* control) {
-    if (control == mouseControl_) return;
-    TControl* old = mouseControl_;
-    mouseControl_ = control;
-    // While a control holds the capture only it hears of the mouse coming and going.
-    if (old && (!captureControl_ || captureControl_ == old)) old->Perform(CM_MOUSELEAVE, 0, 0);
-    if (control && mouseControl_ == control && (!captureControl_ || captureControl_ == control))
-        control->Perform(CM_MOUSEENTER, 0, 0);
-}
-
-void TApplication::ControlHidden(TControl* control) {
-    auto inside = [control](TControl* c) {
-        for (; c; c = c->Parent())
-            if (c == control) return true;
-        return false;
-    };
-    if (inside(mouseControl_)) mouseControl_ = nullptr;
-    if (inside(captureControl_)) captureControl_ = nullptr;
-}
-
-void TApplication::ControlDestroyed(TControl* control) {
-    if (mouseControl_ == control) mouseControl_ = nullptr;
-    if (captureControl_ == control) captureControl_ = nullptr;
 }
 
 void TApplication::FormCreated(TCustomForm* form) { forms_.push_back(form); }

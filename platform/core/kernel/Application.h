@@ -1,12 +1,13 @@
 #pragma once
 // The application object: the main window, the message loop, the exception box, and the
-// rule of which control the mouse is over.
+// mouse tracking of the whole program.
 #include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/classes/Component.h"
+#include "platform/core/kernel/MouseTracker.h"
 
 class TControl;
 class TCustomForm;
@@ -53,14 +54,13 @@ public:
     const std::string& IconName() const { return iconName_; }
     void SetIconName(const std::string& name) { iconName_ = name; }
 
-    // Mouse tracking. The widget set reports the control under the mouse after every
-    // mouse event; enter and leave notifications follow the capture rule.
-    void MouseOver(TControl* control);
-    TControl* MouseControl() const { return mouseControl_; }
-    void SetCaptureControl(TControl* control) { captureControl_ = control; }
-    TControl* CaptureControl() const { return captureControl_; }
-    void ControlHidden(TControl* control);
-    void ControlDestroyed(TControl* control);
+    // Mouse tracking, kept by the application for the whole program.
+    void MouseOver(TControl* control) { mouse_.MouseOver(control); }
+    TControl* MouseControl() const { return mouse_.MouseControl(); }
+    void SetCaptureControl(TControl* control) { mouse_.SetCaptureControl(control); }
+    TControl* CaptureControl() const { return mouse_.CaptureControl(); }
+    void ControlHidden(TControl* control) { mouse_.ControlHidden(control); }
+    void ControlDestroyed(TControl* control) { mouse_.ControlDestroyed(control); }
 
     void FormCreated(TCustomForm* form);
     void FormDestroyed(TCustomForm* form);
@@ -75,8 +75,7 @@ private:
     TCustomForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool routing_ = false;
-    TControl* mouseControl_ = nullptr;
-    TControl* captureControl_ = nullptr;
+    TMouseTracker mouse_;
     std::vector<TCustomForm*> forms_;
     std::vector<TCustomForm*> hiddenForms_;
 };

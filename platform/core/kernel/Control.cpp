@@ -1,5 +1,6 @@
 #include "platform/core/kernel/Control.h"
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/kernel/PopupMenu.h"
@@ -291,7 +292,7 @@ void TControl::HandleNeeded() {
     PushStateToPeer();
 }
 
-std::unique_ptr<IControlPeer> TControl::CreatePeer() { return WidgetSet()->CreateControlPeer(*this); }
+std::unique_ptr<IControlPeer> TControl::CreatePeer() { return WidgetSet()->Peers().CreateAs<IControlPeer>(*this); }
 
 void TControl::PushStateToPeer() {
     if (!peer_) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/widgetset/WidgetSet.h"
@@ -14,13 +15,6 @@ const TIdentMap kPositions{{{"poDesigned", poDesigned}, {"poDefault", poDefault}
                             {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter},
                             {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter}}};
 }  // namespace
-
-const TIdentMap& BorderStyleIdents() {
-    static const TIdentMap map{{{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
-                                {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
-                                {"bsSizeToolWin", bsSizeToolWin}}};
-    return map;
-}
 
 const TClassInfo& TCustomForm::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TCustomForm>("TCustomForm", TWinControl::StaticClass(), [](TClassBuilder<TCustomForm>& c) {
@@ -153,8 +147,6 @@ void TCustomForm::HandleNeeded() {
     CreateChildPeers();
 }
 
-std::unique_ptr<IControlPeer> TCustomForm::CreatePeer() { return WidgetSet()->CreateFormPeer(*this); }
-
 void TCustomForm::ApplyPosition() {
     if (positioned_) return;
     positioned_ = true;
@@ -181,7 +173,11 @@ void TCustomForm::VisibleChanged() {
             auto list = TabOrderList();
             auto it = std::find_if(list.begin(), list.end(),
                                    [](TWinControl* w) { return w->TabStop() && w->CanFocus(); });
-            if (it != list.end()) SetFocusedControl(*it);
+            if (it != list.end()) {
+                // The window system's focus goes there too, or the first key would miss it.
+                SetFocusedControl(*it);
+                if (focused_ == *it && focused_->Peer()) focused_->Peer()->SetFocus();
+            }
         } else if (focused_->Peer()) {
             focused_->Peer()->SetFocus();
         }
@@ -216,6 +212,12 @@ void TCustomForm::DoClose(TCloseAction& action) {
 int TCustomForm::ShowModal() {
     if (Visible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
     if (!WidgetSet()) throw EInvalidOperation("No window system to show a modal window on");
+    // The window that had the activation gets it back when this one closes, as the
+    // platform does; without that the keyboard would go nowhere.
+    TCustomForm* previous = nullptr;
+    if (Application)
+        for (TCustomForm* f : Application->Forms())
+            if (f != this && f->Active()) previous = f;
     modal_ = true;
     modalResult_ = mrNone;
     HandleNeeded();
@@ -231,6 +233,8 @@ int TCustomForm::ShowModal() {
     modal_ = false;
     if (FormPeer()) FormPeer()->SetModal(false);
     Hide();
+    const bool stillThere = previous && Application && std::ranges::count(Application->Forms(), previous) > 0;
+    if (stillThere && previous->Visible() && previous->FormPeer()) previous->FormPeer()->Activate();
     return modalResult_;
 }
 

@@ -76,7 +76,6 @@ public:
     IFormPeer* FormPeer() const { return dynamic_cast<IFormPeer*>(Peer()); }
 
 protected:
-    std::unique_ptr<IControlPeer> CreatePeer() override;
     virtual void CreateParams(TCreateParams& params);
     void TextChanged() override;
     void VisibleChanged() override;

@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "platform/core/classes/Component.h"
-
-using TShortCut = Word;
-constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
-TShortCut ShortCut(Word key, TShiftState shift);
-// "Alt+F4", "Ctrl+S": how a menu shows a shortcut.
-std::string ShortCutToText(TShortCut shortCut);
+#include "platform/core/kernel/ShortCut.h"
 
 class TMenuItem : public TComponent {
 public:

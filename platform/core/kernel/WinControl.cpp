@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/rtl/Exceptions.h"

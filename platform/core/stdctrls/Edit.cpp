@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& EditCharCaseIdents() {
@@ -224,7 +225,8 @@ void TCustomEdit::DoEnter() {
 }
 
 std::unique_ptr<IControlPeer> TCustomEdit::CreatePeer() {
-    std::unique_ptr<IEditPeer> peer = WidgetSet()->CreateEditPeer(*this);
+    std::unique_ptr<IEditPeer> peer = WidgetSet()->Peers().CreateAs<IEditPeer>(*this);
+    if (!peer) return nullptr;
     creatingPeer_ = true;
     try {
         peer->SetBorder(borderStyle_ == bsSingle, Ctl3D());

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/rtl/Exceptions.h"
 
 const TIdentMap& GaugeKindIdents() {

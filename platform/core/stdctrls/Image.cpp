@@ -1,4 +1,5 @@
 #include "platform/core/stdctrls/Image.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 const TClassInfo& TImage::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TImage>("TImage", TGraphicControl::StaticClass(), [](TClassBuilder<TImage>& c) {

@@ -1,5 +1,6 @@
 #include "platform/core/stdctrls/Label.h"
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/WidgetSet.h"
 

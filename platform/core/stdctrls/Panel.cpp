@@ -1,4 +1,5 @@
 #include "platform/core/stdctrls/Panel.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 const TIdentMap& BevelCutIdents() {
     static const TIdentMap map{{{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised},

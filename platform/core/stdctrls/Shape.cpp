@@ -1,4 +1,5 @@
 #include "platform/core/stdctrls/Shape.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Accelerator.h"
 #include "platform/core/kernel/WinControl.h"
 

@@ -9,10 +9,6 @@ const TIdentMap& ButtonLayoutIdents();
 // The looks of a speed button; also the order of the pictures in a glyph strip.
 enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 
-// Sent to every control of a parent when a grouped button went down or changed its
-// group settings: WParam is the GroupIndex, LParam the button.
-constexpr Cardinal CM_BUTTONPRESSED = CM_BASE + 24;
-
 class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);

@@ -1,7 +1,7 @@
 #include "platform/core/stdctrls/StaticText.h"
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Accelerator.h"
-
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& StaticBorderStyleIdents() {

@@ -1,5 +1,6 @@
 #include "platform/core/stdctrls/Timer.h"
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/widgetset/WidgetSet.h"
@@ -40,7 +41,7 @@ void TTimer::Restart() {
     if (!enabled_ || interval_ == 0 || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
     if (!peer_) {
         if (!WidgetSet()) return;
-        peer_ = WidgetSet()->CreateTimerPeer(*this);
+        peer_ = WidgetSet()->Peers().CreateAs<ITimerPeer>(*this);
         if (!peer_) throw EOutOfResources("Not enough timers available");
     }
     nextDue_ = MonotonicMs() + interval_;

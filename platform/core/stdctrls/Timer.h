@@ -5,14 +5,7 @@
 #include <memory>
 
 #include "platform/core/classes/Component.h"
-
-// The native single-shot alarm the timer schedules itself with.
-class ITimerPeer {
-public:
-    virtual ~ITimerPeer() = default;
-    virtual void Schedule(std::int64_t delayMs) = 0;  // replaces any pending alarm
-    virtual void Cancel() = 0;
-};
+#include "platform/core/widgetset/TimerPeer.h"
 
 class TTimer : public TComponent {
 public:

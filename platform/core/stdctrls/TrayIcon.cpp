@@ -1,5 +1,6 @@
 #include "platform/core/stdctrls/TrayIcon.h"
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/kernel/PopupMenu.h"
 #include "platform/core/widgetset/WidgetSet.h"
@@ -57,7 +58,7 @@ void TTrayIcon::Loaded() {
 void TTrayIcon::Update() {
     if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
     if (visible_) {
-        if (!peer_ && WidgetSet()) peer_ = WidgetSet()->CreateTrayIconPeer(*this);
+        if (!peer_ && WidgetSet()) peer_ = WidgetSet()->Peers().CreateAs<ITrayIconPeer>(*this);
         if (peer_) {
             peer_->SetToolTip(ToolTip());
             peer_->SetShown(true);

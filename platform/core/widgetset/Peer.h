@@ -4,14 +4,14 @@
 #include <string>
 
 #include "platform/core/graphics/Cursor.h"
+#include "platform/core/widgetset/ComponentPeer.h"
 #include "platform/core/rtl/Types.h"
 
 // What changed for assistive technology to hear of.
 enum TAccessibleChange { acName, acState, acValue };
 
-class IControlPeer {
+class IControlPeer : public virtual IComponentPeer {
 public:
-    virtual ~IControlPeer() = default;
     // Bounds in the parent's client coordinates; negative sizes arrive as zero.
     virtual void SetBounds(int left, int top, int width, int height) = 0;
     virtual void SetVisible(bool visible) = 0;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/core/classes/Event.h"
+#include "platform/core/widgetset/ComponentPeer.h"
 
 // What the mouse did over the icon.
 enum TTrayMouseAction { tmaDown, tmaUp, tmaDoubleClick };
 
-class ITrayIconPeer {
+class ITrayIconPeer : public IComponentPeer {
 public:
-    virtual ~ITrayIconPeer() = default;
     // Shown: in the notification area with the application's icon. Showing again after
     // the area appeared brings an icon in that could not be placed before.
     virtual void SetShown(bool shown) = 0;

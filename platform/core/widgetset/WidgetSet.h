@@ -7,32 +7,18 @@
 #include <string>
 
 #include "platform/core/rtl/Types.h"
+#include "platform/core/widgetset/PeerRegistry.h"
 
-class IControlPeer;
-class IFormPeer;
-class IEditPeer;
-class IButtonPeer;
-class ITimerPeer;
-class ITrayIconPeer;
-class TControl;
 class TFont;
-class TCustomForm;
-class TCustomEdit;
-class TButtonControl;
-class TTimer;
-class TTrayIcon;
 class TPopupMenu;
 
 class IWidgetSet {
 public:
     virtual ~IWidgetSet() = default;
 
-    virtual std::unique_ptr<IControlPeer> CreateControlPeer(TControl& control) = 0;  // painted by the control
-    virtual std::unique_ptr<IFormPeer> CreateFormPeer(TCustomForm& form) = 0;
-    virtual std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& edit) = 0;
-    virtual std::unique_ptr<IButtonPeer> CreateButtonPeer(TButtonControl& button) = 0;
-    virtual std::unique_ptr<ITimerPeer> CreateTimerPeer(TTimer& timer) = 0;
-    virtual std::unique_ptr<ITrayIconPeer> CreateTrayIconPeer(TTrayIcon& tray) = 0;
+    // The peer each component class gets; the widget set fills it when it starts.
+    TPeerRegistry& Peers() { return peers_; }
+    const TPeerRegistry& Peers() const { return peers_; }
 
     // Shows the menu with its top-left corner at a screen point; returns when it closes.
     virtual void PopupMenu(TPopupMenu& menu, int x, int y) = 0;
@@ -50,6 +36,9 @@ public:
     // would, without a canvas (controls that size themselves to their text). False when
     // this widget set cannot measure; rect is then unchanged.
     virtual bool MeasureText(const TFont&, const std::string&, unsigned /*flags*/, TRect& /*rect*/) { return false; }
+
+private:
+    TPeerRegistry peers_;
 };
 
 IWidgetSet* WidgetSet();

@@ -4,6 +4,7 @@
 
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/FormWriter.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexFlatButton.h"
 #include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/FormWriter.h"
 
 namespace {

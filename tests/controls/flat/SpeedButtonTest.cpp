@@ -8,7 +8,9 @@
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexSimpleSpeedButton.h"
 #include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/FormWriter.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 
 #include "controls/flat/ZuFlatPanel.h"
 #include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/FormWriter.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/kernel/CustomForm.h"
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/classes/FormText.h"
@@ -11,6 +12,7 @@
 #include "platform/core/kernel/PopupMenu.h"
 #include "platform/core/classes/Strings.h"
 #include "platform/core/stdctrls/Timer.h"
+#include "platform/core/classes/ClassRegistry.h"
 
 namespace {
 

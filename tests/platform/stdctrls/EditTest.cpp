@@ -9,7 +9,7 @@
 #include "platform/core/stdctrls/Edit.h"
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/stdctrls/Panel.h"
-#include "platform/core/stdctrls/StandardNativeClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
 #include "tests/support/QtInput.h"
 
 namespace {
@@ -341,7 +341,7 @@ TEST_F(Edit, AnEditInsideADisabledParentKeepsItsOwnEnabledAndLook) {
 }
 
 TEST_F(Edit, AFormFileSetsThePublishedProperties) {
-    RegisterNativeStandardClasses();
+    RegisterStandardClasses();
     delete edit;
     delete other;
     ReadComponentText(form, R"(object Form1: TForm

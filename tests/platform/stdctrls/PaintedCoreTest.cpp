@@ -16,7 +16,7 @@
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/Shape.h"
 #include "platform/core/stdctrls/SpeedButton.h"
-#include "platform/core/stdctrls/StandardPaintedClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(Gauge, ABoundPastTheOtherIsRefusedAndChangesNothing) {
 }
 
 TEST(Gauge, AFormFileMayGiveTheBoundsInAnyOrder) {
-    RegisterPaintedStandardClasses();
+    RegisterStandardClasses();
     TForm form(nullptr);
     ReadComponentText(&form,
                       "object F: TForm\n"
@@ -471,7 +471,7 @@ TEST(Picture, FiresOnChangeForEveryChangeOfItsBitmap) {
 // ---- form files ----
 
 TEST(PaintedFormFile, NestedPenBrushPictureAndGlyphSurviveARoundTrip) {
-    RegisterPaintedStandardClasses();
+    RegisterStandardClasses();
     const auto png = PngHeader(32, 16);
     std::string text;
     {

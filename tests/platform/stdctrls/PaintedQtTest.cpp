@@ -23,7 +23,7 @@
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/Shape.h"
 #include "platform/core/stdctrls/SpeedButton.h"
-#include "platform/core/stdctrls/StandardPaintedClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPeer.h"
 #include "tests/support/QtInput.h"
@@ -202,7 +202,7 @@ TEST_F(Painted, AWrappedLabelKeepsItsWidthAndGrowsInHeight) {
 }
 
 TEST_F(Painted, ALabelReadFromAFormFileSizesItselfToItsTextOnceLoaded) {
-    RegisterPaintedStandardClasses();
+    RegisterStandardClasses();
     ReadComponentText(form,
                       "object F: TForm\n"
                       "  object L1: TLabel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 40\n"

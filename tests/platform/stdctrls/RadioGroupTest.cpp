@@ -10,7 +10,8 @@
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/RadioGroup.h"
-#include "platform/core/stdctrls/StandardNativeClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
+#include "platform/core/classes/ClassRegistry.h"
 #include "tests/support/QtInput.h"
 
 namespace {
@@ -226,7 +227,7 @@ TEST_F(RadioGroup, DisablingTheGroupDisablesAndGreysItsButtons) {
 }
 
 TEST_F(RadioGroup, AFormFileMayNameTheChoiceBeforeTheItems) {
-    RegisterNativeStandardClasses();
+    RegisterStandardClasses();
     RegisterClass(TPanel::StaticClass());
     delete panel;
     ReadComponentText(form, R"(object Form1: TForm

@@ -7,7 +7,7 @@
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/stdctrls/Panel.h"
-#include "platform/core/stdctrls/StandardNativeClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
 #include "platform/core/stdctrls/StaticText.h"
 #include "tests/support/QtInput.h"
 
@@ -56,7 +56,7 @@ TEST_F(StaticText, AutoSizeFitsTheCaptionPlusFourEachWay) {
 }
 
 TEST_F(StaticText, AFormFileKeepsAFixedSizeAndSizesAnAutomaticOneOnceRead) {
-    RegisterNativeStandardClasses();
+    RegisterStandardClasses();
     delete panel;
     ReadComponentText(form, R"(object Form1: TForm
   object StaticText5: TStaticText

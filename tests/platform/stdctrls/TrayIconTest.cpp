@@ -10,8 +10,9 @@
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/kernel/MenuItem.h"
 #include "platform/core/kernel/PopupMenu.h"
-#include "platform/core/stdctrls/StandardNativeClasses.h"
+#include "platform/core/stdctrls/StandardClasses.h"
 #include "platform/core/stdctrls/TrayIcon.h"
+#include "platform/core/classes/ClassRegistry.h"
 #include "tests/support/QtInput.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(TrayIcon, WithHideOffMinimizeOnlyMinimises) {
 }
 
 TEST_F(TrayIcon, AFormFileShowsTheIconOnceItIsRead) {
-    RegisterNativeStandardClasses();
+    RegisterStandardClasses();
     RegisterClass(TPopupMenu::StaticClass());
     RegisterClass(TMenuItem::StaticClass());
     delete tray;

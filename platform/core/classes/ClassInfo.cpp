@@ -1,11 +1,7 @@
-#include "platform/core/classes/TypeInfo.h"
+#include "platform/core/classes/ClassInfo.h"
 
 #include <algorithm>
 #include <cctype>
-
-#include "platform/core/classes/Component.h"
-#include "platform/core/rtl/Exceptions.h"
-#include "platform/core/classes/Value.h"
 
 namespace {
 bool SameText(const std::string& a, const std::string& b) {
@@ -70,58 +66,4 @@ std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
         }
     }
     return result;
-}
-
-const char* TValue::KindName() const {
-    switch (kind) {
-        case Integer: return "an integer";
-        case Float: return "a number";
-        case String: return "a string";
-        case Identifier: return "an identifier";
-        case Set: return "a set";
-        case List: return "a string list";
-        case Binary: return "binary data";
-    }
-    return "a value";
-}
-
-TClassRegistry& TClassRegistry::Instance() {
-    static TClassRegistry registry;
-    return registry;
-}
-
-void TClassRegistry::Register(const TClassInfo& info, const std::string& page) {
-    auto& entry = classes_[info.Name()];
-    entry.first = &info;
-    if (!page.empty()) entry.second = page;
-}
-
-const TClassInfo* TClassRegistry::Find(const std::string& className) const {
-    auto it = classes_.find(className);
-    return it == classes_.end() ? nullptr : it->second.first;
-}
-
-std::vector<const TClassInfo*> TClassRegistry::OnPage(const std::string& page) const {
-    std::vector<const TClassInfo*> result;
-    for (const auto& [name, entry] : classes_)
-        if (entry.second == page) result.push_back(entry.first);
-    return result;
-}
-
-void RegisterClass(const TClassInfo& info) { TClassRegistry::Instance().Register(info); }
-
-void RegisterComponents(const std::string& page, std::initializer_list<const TClassInfo*> classes) {
-    for (const TClassInfo* c : classes) TClassRegistry::Instance().Register(*c, page);
-}
-
-const TClassInfo& TObject::StaticClass() {
-    static const TClassInfo info("TObject", nullptr);
-    return info;
-}
-
-bool TObject::InheritsFrom(const TClassInfo& info) const { return ClassType().InheritsFrom(info); }
-
-const TClassInfo& TPersistent::StaticClass() {
-    static const TClassInfo info("TPersistent", &TObject::StaticClass());
-    return info;
 }

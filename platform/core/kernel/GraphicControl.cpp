@@ -1,12 +1,7 @@
-#include "platform/core/kernel/CustomControl.h"
 #include "platform/core/kernel/GraphicControl.h"
+#include "platform/core/classes/ClassBuilder.h"
 
 const TClassInfo& TGraphicControl::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TGraphicControl>("TGraphicControl", TControl::StaticClass());
-    return info;
-}
-
-const TClassInfo& TCustomControl::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TCustomControl>("TCustomControl", TWinControl::StaticClass());
     return info;
 }
