@@ -21,7 +21,8 @@ void Guard(const std::function<void()>& fn) {
 }
 }  // namespace
 
-QtInputBridge::QtInputBridge(TControl& control, QWidget* widget) : QObject(widget), control_(control) {
+QtInputBridge::QtInputBridge(TControl& control, QWidget* widget, QPoint offset)
+    : QObject(widget), control_(control), offset_(offset) {
     widget->installEventFilter(this);
 }
 
@@ -49,7 +50,7 @@ bool QtInputBridge::eventFilter(QObject*, QEvent* event) {
 
 bool QtInputBridge::Mouse(QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
-    const QPoint pos = me->position().toPoint();
+    const QPoint pos = me->position().toPoint() + offset_;
     const TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
     TMouseButton button;
     TControl* control = &control_;

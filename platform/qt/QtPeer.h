@@ -11,13 +11,16 @@
 // inside the application's exception guard.
 class QtInputBridge : public QObject {
 public:
-    QtInputBridge(TControl& control, QWidget* widget);
+    // offset: where the widget lies in the control (a viewport inside its border).
+    QtInputBridge(TControl& control, QWidget* widget, QPoint offset = {});
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void SetOffset(QPoint offset) { offset_ = offset; }
 
 private:
     bool Mouse(QEvent* event);
     bool Key(QEvent* event);
     TControl& control_;
+    QPoint offset_;
     bool resending_ = false;
 };
 

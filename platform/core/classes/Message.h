@@ -19,6 +19,7 @@ constexpr Cardinal CM_BASE = 0xB000;
 // letter where the focused control takes no characters): WParam is the character, LParam
 // has kAltKeyData set for Alt. The control whose caption has it acts and sets Result to 1.
 constexpr Cardinal CM_DIALOGCHAR = CM_BASE + 6;
+constexpr std::intptr_t kAltKeyData = 0x20000000;
 constexpr Cardinal CM_MOUSEENTER = CM_BASE + 19;     // the mouse came over a control
 constexpr Cardinal CM_MOUSELEAVE = CM_BASE + 20;     // and left it
 // To every control of a parent when a grouped speed button went down or changed its
@@ -27,7 +28,6 @@ constexpr Cardinal CM_BUTTONPRESSED = CM_BASE + 24;
 constexpr Cardinal CM_ENTER = CM_BASE + 26;          // focus-path enter notification
 constexpr Cardinal CM_EXIT = CM_BASE + 27;           // focus-path exit notification
 static_assert(CM_MOUSEENTER == 0xB013 && CM_MOUSELEAVE == 0xB014, "message maps compare these numbers");
-constexpr std::intptr_t kAltKeyData = 0x20000000;
 
 // The window system's request for a control's context menu: LParam is the screen point
 // (x in the low 16 bits, y in the high 16, both signed), or -1 from the keyboard.

@@ -320,6 +320,9 @@ void TControl::PaintFromPeer(TCanvas& canvas) {
 }
 
 void TControl::MouseDownFromPeer(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick) {
+    // As on the platform, a press in an inactive window activates it before the press
+    // arrives; some window systems report the activation only after the press.
+    if (TCustomForm* form = ParentForm(); form && !form->Active()) form->ActivatedByInput();
     if (doubleClick) {
         shift << ssDouble;
         if (button == mbLeft && clickEvents_) DblClick();

@@ -65,8 +65,8 @@ void TCGauge::SetProgress(int v) {
     v = Clamped(v);
     if (v == progress_) return;
     progress_ = v;
-    // Only a change the eye can see repaints.
-    if (PercentDone() != before) Invalidate();
+    // Only a change the eye can see repaints; a hidden gauge is painted afresh when it shows.
+    if (PercentDone() != before && Showing()) Invalidate();
     NotifyAccessible(acValue);
 }
 

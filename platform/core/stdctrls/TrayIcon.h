@@ -42,12 +42,17 @@ public:
     void Restore();
     // Whether the icon is in a notification area at present.
     bool Shown() const { return shown_; }
+    // A balloon message at the icon; false, and nothing shown, without a notification area.
+    bool ShowBalloon(const std::string& title, const std::string& text);
 
     TNotifyEvent OnClick, OnDblClick, OnMinimize, OnRestore;
     TMouseEvent OnMouseDown, OnMouseUp;
 
     // The mouse over the icon, at a screen point.
     void MouseFromPeer(TTrayMouseAction action, TMouseButton button, int x, int y);
+    // The notification area went away: windows hidden to it would have no way back, so
+    // they come back now.
+    void AreaGoneFromPeer();
 
 protected:
     void Loaded() override;
@@ -67,5 +72,6 @@ private:
     TTrayIconMessage popupMenuOn_ = imNone;
     bool shown_ = false;
     bool routed_ = false;
+    bool hiddenToArea_ = false;  // the windows are hidden behind the icon
     std::unique_ptr<ITrayIconPeer> peer_;
 };

@@ -5,7 +5,6 @@
 
 #include "platform/core/graphics/Cursor.h"
 #include "platform/core/widgetset/ComponentPeer.h"
-#include "platform/core/rtl/Types.h"
 
 // What changed for assistive technology to hear of.
 enum TAccessibleChange { acName, acState, acValue };
