@@ -31,4 +31,5 @@ private:
     bool placedInArea_ = false;  // the area existed when the icon was last shown
     bool rawMouse_ = false;      // the icon's window reports the mouse itself
     QString toolTip_;            // the text to show, handed to the icon when it can be seen
+    bool embedded_ = false;      // Qt shows the icon in a window of its own (XEmbed)
 };
