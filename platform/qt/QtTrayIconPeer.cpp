@@ -10,7 +10,7 @@
 
 #include "platform/qt/QtConvert.h"
 
-QtTrayIconPeer::QtTrayIconPeer(TTrayIcon& tray) : tray_(tray) {
+QtTrayIconPeer::QtTrayIconPeer(TTrayIcon& tray) : tray_(tray), areaWatch_([this] { tray_.AreaGoneFromPeer(); }) {
     icon_ = new QSystemTrayIcon(qApp);
     icon_->setObjectName(QString::fromStdString(tray.Name()));
     QObject::connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -50,6 +50,7 @@ void QtTrayIconPeer::SetShown(bool shown) {
     embedded_ = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qstrcmp(w->metaObject()->className(), "QSystemTrayIconSys") == 0) embedded_ = true;
+    areaWatch_.Arm();
 }
 
 void QtTrayIconPeer::SetToolTip(const std::string& text) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/stdctrls/TrayIcon.h"
 #include "platform/core/widgetset/TrayIconPeer.h"
+#include "platform/qt/QtTrayAreaWatch.h"
 
 #include <QSystemTrayIcon>
 
@@ -30,6 +31,7 @@ private:
     QPointer<QSystemTrayIcon> icon_;
     bool placedInArea_ = false;  // the area existed when the icon was last shown
     bool rawMouse_ = false;      // the icon's window reports the mouse itself
+    QtTrayAreaWatch areaWatch_;
     QString toolTip_;            // the text to show, handed to the icon when it can be seen
     bool embedded_ = false;      // Qt shows the icon in a window of its own (XEmbed)
 };

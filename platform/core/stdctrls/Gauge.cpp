@@ -67,6 +67,14 @@ void TCGauge::SetProgress(int v) {
     progress_ = v;
     // Only a change the eye can see repaints; a hidden gauge is painted afresh when it shows.
     if (PercentDone() != before && Showing()) Invalidate();
+    NotifyAccessible(acValue);
+}
+
+TAccessibleInfo TCGauge::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arProgressBar;
+    info.Value = TAccessibleValue{minValue_, maxValue_, progress_};
+    return info;
 }
 
 void TCGauge::AddProgress(int v) {
