@@ -315,6 +315,14 @@ void TControl::MouseDownFromPeer(TMouseButton button, TShiftState shift, int x, 
     MouseDown(button, shift, x, y);
 }
 
+TControl* TControl::MouseTarget(TPoint& p) {
+    TControl* target = this;
+    for (TControl* c = this; c; c = c->parent_)
+        if (!c->Enabled()) target = c->parent_;
+    if (target && target != this) p = target->ScreenToClient(ClientToScreen(p));
+    return target;
+}
+
 void TControl::MouseMoveFromPeer(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
 
 void TControl::MouseUpFromPeer(TMouseButton button, TShiftState shift, int x, int y) {
