@@ -162,7 +162,9 @@ void TControl::SetParentColor(bool v) {
 }
 
 void TControl::ParentColorChanged() {
-    if (!parentColor_ || !parent_) return;
+    // Nothing to pass on when the colour is already the parent's: reading a deep tree then
+    // costs one step a control, not one a control and each control below it.
+    if (!parentColor_ || !parent_ || color_ == parent_->Color()) return;
     color_ = parent_->Color();
     ColorChanged();
 }
@@ -174,7 +176,7 @@ void TControl::SetParentFont(bool v) {
 }
 
 void TControl::ParentFontChanged() {
-    if (!parentFont_ || !parent_) return;
+    if (!parentFont_ || !parent_ || font_.SameAs(*parent_->Font())) return;
     auto saved = std::move(font_.OnChange);
     font_.Assign(*parent_->Font());
     font_.OnChange = std::move(saved);
