@@ -1,6 +1,7 @@
 // The program's entry: the application object, its title, the main window from its form
 // resource, and the message loop. A second start in the same session shows the first
 // instance's window instead; SIGTERM and SIGINT end the program as Exit does.
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "app/SonvaraForm.h"
@@ -12,6 +13,12 @@
 #include "platform/qt/QtWidgetSet.h"
 
 int main(int argc, char** argv) {
+    // How the desktop tells this program's windows apart and matches them to its entry: the
+    // X11 window class and the Wayland application id. The display name stays unset, since
+    // Qt would append it to every window's caption.
+    QCoreApplication::setApplicationName(SONVARA_PROGRAM);
+    QCoreApplication::setApplicationVersion(SONVARA_VERSION);
+    QGuiApplication::setDesktopFileName(SONVARA_DESKTOP_ID);
     TQtPlatform platform(argc, argv);
     TSingleInstance instance("org.sonvara.Sonvara");
     if (instance.Running()) {

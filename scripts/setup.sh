@@ -9,6 +9,8 @@ packages=(
   dbus-daemon python3-dbusmock python3-xlib
   xvfb xauth xdotool trayer openbox x11-utils imagemagick
   fonts-liberation fonts-dejavu-core locales
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  qt6-wayland weston
   "$@"
 )
 missing=()

@@ -5,7 +5,9 @@
 
 #include "platform/core/graphics/Cursor.h"
 #include "platform/core/widgetset/ComponentPeer.h"
-#include "platform/core/rtl/Types.h"
+
+// What changed for assistive technology to hear of.
+enum TAccessibleChange { acName, acState, acValue };
 
 class IControlPeer : public virtual IComponentPeer {
 public:
@@ -21,4 +23,5 @@ public:
     virtual void SetHint(const std::string& hint) = 0;  // empty: no tool tip
     virtual void FontChanged() = 0;
     virtual void BringToFront() = 0;  // topmost among its siblings
+    virtual void AccessibleChanged(TAccessibleChange) {}
 };

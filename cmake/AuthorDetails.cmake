@@ -1,0 +1,14 @@
+# Reads the author's name, mail address and home page from app/AuthorDetails.h, the one
+# place they are kept, into SONVARA_AUTHOR_NAME, SONVARA_AUTHOR_EMAIL and SONVARA_HOME_PAGE.
+function(read_author_detail variable constant)
+  file(STRINGS "${PROJECT_SOURCE_DIR}/app/AuthorDetails.h" line
+       REGEX "constexpr const char\\* ${constant} = \"[^\"]*\";")
+  if(NOT line MATCHES "= \"([^\"]*)\"")
+    message(FATAL_ERROR "app/AuthorDetails.h has no ${constant}")
+  endif()
+  set(${variable} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+read_author_detail(SONVARA_AUTHOR_NAME kName)
+read_author_detail(SONVARA_AUTHOR_EMAIL kEmail)
+read_author_detail(SONVARA_HOME_PAGE kHomePage)

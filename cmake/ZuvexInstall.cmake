@@ -1,0 +1,30 @@
+# The platform and control libraries install as components of the CMake package "Zuvex".
+# Each library's own CMakeLists.txt lists its headers in its HEADERS file set (their paths
+# in this tree are their include paths) and calls
+#
+#   zuvex_install_library(<target> COMPONENT <Name> [DEPENDS <Names>...] [QT <Qt modules>...])
+#
+# which installs its archive, its headers under include/zuvex, the imported target
+# Zuvex::<Name>, and a file that loads the components and Qt modules it needs before it.
+# A library's resources are compiled into its archive (its .qrc among its sources), so they
+# travel with it.
+set(ZUVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Zuvex)
+set(ZUVEX_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/zuvex)
+
+function(zuvex_install_library target)
+  cmake_parse_arguments(ARG "" "COMPONENT" "DEPENDS;QT" ${ARGN})
+  set(ZUVEX_COMPONENT ${ARG_COMPONENT})
+  set(ZUVEX_COMPONENT_DEPENDS ${ARG_DEPENDS})
+  set(ZUVEX_COMPONENT_QT ${ARG_QT})
+  string(TOLOWER ${ZUVEX_COMPONENT} lower)
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${ZUVEX_COMPONENT} OUTPUT_NAME zuvex-${lower})
+  install(TARGETS ${target} EXPORT Zuvex${ZUVEX_COMPONENT}Targets
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+          FILE_SET HEADERS DESTINATION ${ZUVEX_INCLUDE_DIR} COMPONENT development)
+  install(EXPORT Zuvex${ZUVEX_COMPONENT}Targets NAMESPACE Zuvex::
+          DESTINATION ${ZUVEX_CMAKE_DIR} COMPONENT development)
+  set(loader ${PROJECT_BINARY_DIR}/zuvex/Zuvex${ZUVEX_COMPONENT}Component.cmake)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/ZuvexComponent.cmake.in ${loader} @ONLY)
+  install(FILES ${loader} DESTINATION ${ZUVEX_CMAKE_DIR} COMPONENT development)
+  set_property(GLOBAL APPEND PROPERTY ZUVEX_COMPONENTS ${ZUVEX_COMPONENT})
+endfunction()
