@@ -21,6 +21,13 @@ function(zuvex_install_library target)
   install(TARGETS ${target} EXPORT Zuvex${ZUVEX_COMPONENT}Targets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
           FILE_SET HEADERS DESTINATION ${ZUVEX_INCLUDE_DIR} COMPONENT development)
+  # A stripped install (cpack, --strip) drops the archive's debugging sections too, which
+  # CMake strips from programs and shared libraries only.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT development)
   install(EXPORT Zuvex${ZUVEX_COMPONENT}Targets NAMESPACE Zuvex::
           DESTINATION ${ZUVEX_CMAKE_DIR} COMPONENT development)
   set(loader ${PROJECT_BINARY_DIR}/zuvex/Zuvex${ZUVEX_COMPONENT}Component.cmake)
