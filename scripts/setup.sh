@@ -4,10 +4,10 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
   dbus-daemon python3-dbusmock python3-xlib
-  xvfb xauth xdotool trayer x11-utils imagemagick
+  xvfb xauth xdotool trayer openbox x11-utils imagemagick
   fonts-liberation fonts-dejavu-core locales
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   qt6-wayland weston

@@ -2,7 +2,7 @@
 // A native radio button or check box whose check mark the control sets; clicks are
 // reported to the control.
 #include "platform/core/widgetset/ButtonPeer.h"
-#include "platform/core/stdctrls/RadioGroup.h"
+#include "platform/core/stdctrls/ButtonControl.h"
 #include "platform/qt/QtPeer.h"
 
 class QAbstractButton;

@@ -9,7 +9,7 @@
 
 #include "platform/qt/QtConvert.h"
 
-QtTrayIconPeer::QtTrayIconPeer(TTrayIcon& tray) : tray_(tray) {
+QtTrayIconPeer::QtTrayIconPeer(TTrayIcon& tray) : tray_(tray), areaWatch_([this] { tray_.AreaGoneFromPeer(); }) {
     icon_ = new QSystemTrayIcon(qApp);
     icon_->setObjectName(QString::fromStdString(tray.Name()));
     QObject::connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -45,6 +45,7 @@ void QtTrayIconPeer::SetShown(bool shown) {
     if (icon_->isVisible() && available && !placedInArea_) icon_->hide();
     placedInArea_ = available;
     icon_->show();
+    areaWatch_.Arm();
 }
 
 void QtTrayIconPeer::SetToolTip(const std::string& text) { icon_->setToolTip(QString::fromStdString(text)); }

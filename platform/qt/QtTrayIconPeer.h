@@ -7,6 +7,7 @@
 
 #include "platform/core/stdctrls/TrayIcon.h"
 #include "platform/core/widgetset/TrayIconPeer.h"
+#include "platform/qt/QtTrayAreaWatch.h"
 
 #include <QSystemTrayIcon>
 
@@ -29,4 +30,5 @@ private:
     QPointer<QSystemTrayIcon> icon_;
     bool placedInArea_ = false;  // the area existed when the icon was last shown
     bool rawMouse_ = false;      // the icon's window reports the mouse itself
+    QtTrayAreaWatch areaWatch_;
 };

@@ -79,7 +79,9 @@ void QtWidgetSet::Quit() {
 void QtWidgetSet::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtWidgetSet::RunNested(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Once the application is told to end, a modal window ends too: nothing more may run.
+    while (!done() && !(Application && Application->Terminated()))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 TPoint QtWidgetSet::CursorPos() const {

@@ -1,6 +1,7 @@
 """A private desktop for driving the real program: Xvfb, a notification area, private
 system and session buses with a logind stand-in, a recording xdg-open, and X helpers."""
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -24,28 +25,85 @@ def wait_for(predicate, timeout, what):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+def stop(process):
+    """Ends a process we started and reaps it, by force if it does not go."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(5)
+
+
 class Screen:
-    """Xvfb with trayer on a display of its own."""
+    """Xvfb on a display it picks itself, with a notification area (trayer) and, when asked,
+    a window manager (openbox). Every process it starts is stopped by close()."""
 
-    def __init__(self, tray=True):
-        self.name = self._free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.x = wait_for(self._connect, 10, "Xvfb")
+    def __init__(self, tray=True, window_manager=False):
+        self.xvfb = self.tray = self.window_manager = self.x = None
+        try:
+            self._start_xvfb()
+            self.x = wait_for(self._connect, 10, "Xvfb")
+            if window_manager:
+                self.window_manager = self._spawn(["openbox", "--sm-disable"])
+                wait_for(self.window_manager_running, 10, "the window manager")
+            if tray:
+                self.start_tray()
+        except BaseException:
+            self.close()
+            raise
+
+    def start_tray(self):
+        """The notification area (trayer), at the top right corner."""
+        self.tray = self._spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
+                                 "--width", "80", "--height", "24"])
+        wait_for(self._tray_window, 10, "the notification area")
+
+    def stop_tray(self):
+        """The notification area goes away, as when its program ends."""
+        stop(self.tray)
         self.tray = None
-        if tray:
-            self.tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
-                                          "--width", "80", "--height", "24"],
-                                         env=dict(os.environ, DISPLAY=self.name),
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_for(lambda: self.find_window(lambda n, c: c and b"trayer" in c.lower()), 10, "the notification area")
+        wait_for(lambda: not self._tray_window(), 10, "the notification area to go")
 
-    @staticmethod
-    def _free_display():
-        for n in range(140, 400):
-            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-                return f":{n}"
-        raise RuntimeError("no free display")
+    def _tray_window(self):
+        return self.find_window(lambda n, c: c and b"trayer" in c.lower())
+
+    def _start_xvfb(self):
+        # Xvfb takes the first display whose lock file and sockets are all free and writes
+        # its number down: no guess of ours can collide with a server we cannot see.
+        read_end, write_end = os.pipe()
+        try:
+            self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",
+                                          "-nolisten", "tcp"],
+                                         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 10
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = os.read(read_end, 16) if ready else b""
+                if not chunk:
+                    raise AssertionError("Xvfb did not name its display")
+                number += chunk
+            self.name = f":{int(number)}"
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+    def _spawn(self, argv):
+        return subprocess.Popen(argv, env=dict(os.environ, DISPLAY=self.name),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def window_manager_running(self):
+        # A window manager owns the screen's WM_S0 selection while it runs.
+        return self.x.get_selection_owner(self.x.intern_atom("WM_S0")) != X.NONE
+
+    def processes(self):
+        """The processes this screen started and still holds."""
+        return [p for p in (self.window_manager, self.tray, self.xvfb) if p]
 
     def _connect(self):
         try:
@@ -54,24 +112,39 @@ class Screen:
             return None
 
     def close(self):
-        for p in (self.tray, self.xvfb):
-            if p:
-                p.terminate()
-                p.wait(5)
+        if self.x:
+            self.x.close()
+            self.x = None
+        for p in self.processes():
+            stop(p)
+        self.xvfb = self.tray = self.window_manager = None
 
     def windows(self):
-        """Mapped top-level windows with their names and classes."""
+        """Mapped top-level windows with their names and classes. Under a window manager a
+        program's window sits inside the manager's frame: the program's window is given."""
         result = []
         for w in self.x.screen().root.query_tree().children:
             try:
                 if w.get_attributes().map_state != X.IsViewable:
                     continue
+                w = self._client(w, 3) or w
                 name = w.get_wm_name()
                 wm_class = w.get_wm_class()
                 result.append((w, name or "", (wm_class[1] if wm_class else "").encode()))
             except Exception:
                 continue
         return result
+
+    def _client(self, window, depth):
+        """The first window at or below WINDOW that names itself, as programs' windows do."""
+        if window.get_wm_name() or window.get_wm_class():
+            return window
+        if depth:
+            for child in window.query_tree().children:
+                found = self._client(child, depth - 1)
+                if found:
+                    return found
+        return None
 
     def find_window(self, match):
         for w, name, wm_class in self.windows():
@@ -125,8 +198,7 @@ class Logind:
         return [(str(c[1]), [a for a in c[2]]) for c in self.mock.GetCalls() if str(c[1]) in names]
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait(5)
+        stop(self.process)
 
 
 class LinkRecorder:

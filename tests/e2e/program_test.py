@@ -5,6 +5,8 @@ logind stand-in on a private system bus, mouse and keys through xdotool.
 Usage: program_test.py PATH/TO/sonvara [unittest options]
 """
 import os
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -15,7 +17,7 @@ import warnings
 import dbusmock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import LinkRecorder, Logind, Screen, wait_for  # noqa: E402
+from desktop import LinkRecorder, Logind, Screen, stop, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 TITLE = "Sonvara 1.21"
@@ -38,11 +40,16 @@ class ProgramTest(dbusmock.DBusTestCase):
     def setUpClass(cls):
         cls.start_system_bus()
         cls.start_session_bus()  # private and empty: no desktop session manager answers
-        cls.screen = Screen(tray=True)
+        try:
+            cls.screen = Screen(tray=True)
+        except BaseException:
+            super().tearDownClass()
+            raise
 
     @classmethod
     def tearDownClass(cls):
         cls.screen.close()
+        super().tearDownClass()  # the private buses
 
     def setUp(self):
         self.logind = None
@@ -50,24 +57,39 @@ class ProgramTest(dbusmock.DBusTestCase):
         self.runtime = tempfile.mkdtemp(prefix="runtime-")
         os.chmod(self.runtime, 0o700)
         self.process = None
+        self.others = []
 
     def tearDown(self):
+        for p in self.others:
+            stop(p)
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait(5)
         if self.logind:
             self.logind.stop()
         self.links.remove()
+        shutil.rmtree(self.runtime, ignore_errors=True)
         wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the windows to go")
 
     def start(self, refuse=None):
         self.logind = Logind(refuse=refuse)
-        env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime,
-                   PATH=self.links.dir + os.pathsep + os.environ["PATH"])
-        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime,
+                        PATH=self.links.dir + os.pathsep + os.environ["PATH"])
+        self.process = self.spawn(self.env)
         self.window = wait_for(lambda: self.screen.window_named(TITLE), 15, "the main window")
         time.sleep(0.3)
         self.x, self.y, _, _ = self.screen.origin(self.window)
+
+    def spawn(self, env):
+        return subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def open_about(self):
+        self.click((100, 120), button=3)  # the window's menu
+        time.sleep(0.5)
+        self.screen.xdotool("key", "Down", "Return")  # About
+        about = wait_for(lambda: self.screen.window_named("About program"), 5, "the about box")
+        time.sleep(0.3)
+        return about
 
     def click(self, offset, button=1, origin=None):
         ox, oy = origin or (self.x, self.y)
@@ -144,13 +166,56 @@ class ProgramTest(dbusmock.DBusTestCase):
         self.screen.click(*TRAY_ICON, button=1)
         wait_for(lambda: self.screen.window_named(TITLE), 5, "the window to come back")
 
+    def test_the_window_comes_back_when_the_notification_area_goes_and_the_countdown_goes_on(self):
+        self.start()
+        self.start_countdown(4, minutes="0.1")  # 6 s
+        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the window to hide")
+        try:
+            self.screen.stop_tray()
+            wait_for(lambda: self.screen.window_named(TITLE), 1, "the window to come back")
+        finally:
+            if not self.screen.tray:
+                self.screen.start_tray()
+        self.assertEqual(self.process.wait(20), 0)
+        self.assertEqual(self.logind.calls(), [("PowerOff", [True])])
+
+    def test_a_second_start_shows_the_running_timer_and_steps_aside(self):
+        self.start()
+        self.start_countdown(4, minutes="10")
+        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the window to hide")
+        second = self.spawn(self.env)
+        self.others.append(second)
+        self.assertEqual(second.wait(10), 0)
+        wait_for(lambda: self.screen.window_named(TITLE), 2, "the running timer's window")
+        time.sleep(0.5)
+        self.assertEqual(len(self.windows_titled(TITLE)), 1)
+        self.assertIsNone(self.process.poll())
+        # Another desktop session of the same user has a timer of its own.
+        other = self.spawn(dict(self.env, XDG_SESSION_ID="other"))
+        self.others.append(other)
+        wait_for(lambda: len(self.windows_titled(TITLE)) == 2, 15, "the other session's window")
+        self.assertIsNone(other.poll())
+
+    def test_sigterm_and_sigint_end_it_cleanly_without_a_request(self):
+        for sig, about in ((signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGTERM, True)):
+            with self.subTest(signal=sig.name, about_box_open=about):
+                try:
+                    self.start()
+                    if about:  # a modal window runs a loop of its own
+                        self.open_about()
+                    else:
+                        self.start_countdown(4, minutes="0.05")  # 3 s, of 30 ms steps
+                        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the window to hide")
+                    self.process.send_signal(sig)
+                    self.assertEqual(self.process.wait(10), 0)
+                    self.assertEqual(self.logind.calls(), [])
+                finally:
+                    self.tearDown()
+                    self.setUp()
+
     def test_about_opens_centred_and_launches_the_links(self):
         self.start()
-        self.click((100, 120), button=3)  # the window's menu
-        time.sleep(0.5)
-        self.screen.xdotool("key", "Down", "Return")  # About
-        about = wait_for(lambda: self.screen.window_named("About program"), 5, "the about box")
-        time.sleep(0.3)
+        about = self.open_about()
         ax, ay, aw, ah = self.screen.origin(about)
         _, _, mw, mh = self.screen.origin(self.window)
         # Centred over the main window, the halves cut toward zero.

@@ -1,5 +1,7 @@
 #pragma once
-// A control without a window of its own that paints itself on its parent.
+// A control that paints itself through its Canvas, holds no children and takes no focus.
+// Its peer is still a painted widget of its own, so it clips, stacks and receives the
+// mouse like any other control.
 #include "platform/core/kernel/Control.h"
 
 class TGraphicControl : public TControl {

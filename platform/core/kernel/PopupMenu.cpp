@@ -1,7 +1,6 @@
 #include "platform/core/kernel/PopupMenu.h"
 
 #include "platform/core/classes/ClassBuilder.h"
-#include "platform/core/kernel/Application.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TClassInfo& TPopupMenu::StaticClass() {

@@ -1,5 +1,7 @@
 #include "platform/core/kernel/ShortCut.h"
 
+#include "platform/core/classes/Message.h"
+
 TShortCut ShortCut(Word key, TShiftState shift) {
     TShortCut s = key & 0xFF;
     if (shift.Contains(ssShift)) s |= scShift;

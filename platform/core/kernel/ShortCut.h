@@ -2,7 +2,6 @@
 // Keyboard shortcuts: a virtual-key number with the Shift, Ctrl and Alt flags.
 #include <string>
 
-#include "platform/core/classes/Message.h"
 #include "platform/core/classes/Event.h"
 
 using TShortCut = Word;

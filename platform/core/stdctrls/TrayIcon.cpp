@@ -127,6 +127,7 @@ void TTrayIcon::Minimize() {
         // Show again: a notification area started after us has not got the icon yet.
         peer_->SetShown(true);
         shown_ = true;
+        hiddenToArea_ = true;
         Application->HideWindows();
     } else {
         // No icon to come back by: the windows go to the taskbar instead. The route
@@ -145,8 +146,18 @@ void TTrayIcon::Minimize() {
 }
 
 void TTrayIcon::Restore() {
+    hiddenToArea_ = false;
     if (Application) Application->ShowWindows();
     if (OnRestore) OnRestore(this);
+}
+
+void TTrayIcon::AreaGoneFromPeer() {
+    shown_ = false;
+    if (!hiddenToArea_) return;
+    if (Application)
+        Application->Guard([this] { Restore(); });
+    else
+        Restore();
 }
 
 void TTrayIcon::MouseFromPeer(TTrayMouseAction action, TMouseButton button, int x, int y) {

@@ -48,6 +48,9 @@ public:
 
     // The mouse over the icon, at a screen point.
     void MouseFromPeer(TTrayMouseAction action, TMouseButton button, int x, int y);
+    // The notification area went away: windows hidden to it would have no way back, so
+    // they come back now.
+    void AreaGoneFromPeer();
 
 protected:
     void Loaded() override;
@@ -67,5 +70,6 @@ private:
     TTrayIconMessage popupMenuOn_ = imNone;
     bool shown_ = false;
     bool routed_ = false;
+    bool hiddenToArea_ = false;  // the windows are hidden behind the icon
     std::unique_ptr<ITrayIconPeer> peer_;
 };

@@ -2,6 +2,7 @@
 // What a top-level window asks of its native peer. Bounds are the outer frame on the screen.
 #include <string>
 
+#include "platform/core/rtl/Types.h"
 #include "platform/core/widgetset/Peer.h"
 
 class TBitmap;

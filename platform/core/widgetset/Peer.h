@@ -5,7 +5,6 @@
 
 #include "platform/core/graphics/Cursor.h"
 #include "platform/core/widgetset/ComponentPeer.h"
-#include "platform/core/rtl/Types.h"
 
 class IControlPeer : public virtual IComponentPeer {
 public:

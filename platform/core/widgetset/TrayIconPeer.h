@@ -2,7 +2,6 @@
 // What a notification-area icon asks of its native peer.
 #include <string>
 
-#include "platform/core/classes/Event.h"
 #include "platform/core/widgetset/ComponentPeer.h"
 
 // What the mouse did over the icon.
