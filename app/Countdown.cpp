@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/rtl/DateUtils.h"
 #include "platform/core/rtl/NumberText.h"
 
 double DelayMinutes(const std::string& hours, const std::string& minutes) {
@@ -13,12 +14,16 @@ double DelayMinutes(const std::string& hours, const std::string& minutes) {
 double ClockDelayMinutes(const std::string& hours, const std::string& minutes, int nowHour, int nowMinute,
                          double nowSeconds) {
     const double target = DelayMinutes(hours, minutes);
-    const double now = nowHour * 60 + nowMinute;
-    double delay = target - now;
-    if (delay == 0) return 0;  // the very minute: nothing to wait for
-    if (delay < 0) delay += 24 * 60;  // that time tomorrow
-    // Count from the current second and its fraction, so the end falls on the minute asked for.
-    return delay - nowSeconds / 60.0;
+    const double minute = nowHour * 60 + nowMinute;
+    if (target == minute) return 0;  // the very minute: nothing to wait for
+    // Count from the current second and its fraction, so the end falls on the moment asked for.
+    const double delay = (target - minute) - nowSeconds / 60.0;
+    return delay > 0 ? delay : delay + 24 * 60;  // a moment already passed means tomorrow
+}
+
+double LocalDays(const SYSTEMTIME& time) {
+    return EncodeDate(time.wYear, time.wMonth, time.wDay) +
+           EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
 }
 
 std::optional<std::uint32_t> StepMilliseconds(double delayMinutes) {
@@ -33,4 +38,10 @@ const char* EndingName(int kind) {
                                          "end your session", "power off the computer",
                                          "restart the computer", "power off the computer"};
     return kind >= 0 && kind < 5 ? names[kind] : "end";
+}
+
+const char* EndingNowLabel(int kind) {
+    static const char* const labels[5] = {"Log off now", "Log off now", "Power off now", "Restart now",
+                                          "Power off now"};
+    return kind >= 0 && kind < 5 ? labels[kind] : "Now";
 }

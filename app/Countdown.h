@@ -4,13 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/rtl/Clock.h"
+
 // The delay in minutes from hour and minute texts, read as the C run-time reads numbers.
 double DelayMinutes(const std::string& hours, const std::string& minutes);
 // Minutes from now (hour, minute, and seconds with their fraction, of the local time)
-// until a clock time that is hours:minutes. A time earlier than now means that time
-// tomorrow; the very minute of now gives 0.
+// until a clock time that is hours:minutes. A time earlier than now, by a fraction of a
+// minute too, means that time tomorrow; the very minute of now gives 0.
 double ClockDelayMinutes(const std::string& hours, const std::string& minutes, int nowHour, int nowMinute,
                          double nowSeconds);
+// A local date and time in days (the platform's TDateTime), to count real time between two
+// moments of the wall clock.
+double LocalDays(const SYSTEMTIME& time);
 // One hundredth of the delay in whole milliseconds, at least 1; none when the delay is
 // not a positive finite number or the step does not fit the timer's 32-bit interval.
 std::optional<std::uint32_t> StepMilliseconds(double delayMinutes);
@@ -19,3 +24,5 @@ std::optional<std::uint32_t> StepMilliseconds(double delayMinutes);
 constexpr unsigned kEndingFlags[5] = {4, 0, 8, 2, 1};
 // "forces processes to terminate." ... as the user reads the choice in messages.
 const char* EndingName(int kind);
+// The button that takes the ending at once: "Power off now", "Restart now", "Log off now".
+const char* EndingNowLabel(int kind);

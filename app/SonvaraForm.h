@@ -1,6 +1,10 @@
 #pragma once
 // The main window and the countdown: a clock time or a delay cut into one hundred timed
 // steps, and at the last one the chosen ending asked of the system.
+#include <memory>
+#include <string>
+
+#include "app/EndingWarnings.h"
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuvexFlatButton.h"
 #include "platform/core/kernel/CustomForm.h"
@@ -12,6 +16,8 @@
 #include "platform/core/stdctrls/StaticText.h"
 #include "platform/core/stdctrls/Timer.h"
 #include "platform/core/stdctrls/TrayIcon.h"
+#include "platform/os/DesktopNotifier.h"
+#include "platform/os/SystemEvents.h"
 
 class TSonvaraMainForm : public TForm {
 public:
@@ -67,13 +73,42 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
     double StepCountValue() const { return StepCount; }
+    TTimer* WarningTimer() const { return Warnings.Timer(); }
 
 private:
     void SetCommandCaption(const std::string& caption, int imageIndex);
     void SetInputsEnabled(bool enabled);
-    void ReportFailedEnding(int kind, const std::string& reason);
+    // Asks the system whether it would carry the ending out, and says so when it would not.
+    bool EndingPossible(int kind);
+    std::string ProgressHint() const;
+    void RequestEnding(int kind);
+    void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
+    // The warning before the request: a desktop notification with Pause and "now" buttons,
+    // else a balloon at the tray icon, else nothing.
+    void Warn(int minutesLeft);
+    void WarningAction(const std::string& key);
+    void FinishNow();
+    // Aims the remaining steps at the moment asked for again, after a sleep or a change of
+    // the clock; when that moment has passed, pauses and says so instead of asking anything.
+    void ReAim(bool afterSleep);
+    void MomentPassed(bool afterSleep);
 
     double StepCount = 0.0;
+    TEndingWarnings Warnings{this};
+    TDesktopNotifier Notifier{"Sonvara"};
+    TSystemEvents SystemEvents;
+    // The moment asked for, as real time: in clock mode the wall-clock time typed (local,
+    // in days), in delay mode the span from Start on the clock that counts the time asleep.
+    bool ClockTarget = false;
+    double TargetLocalDays = 0;
+    std::int64_t TargetBootMs = 0;
+    std::int64_t LengthMs = 0;
+    // The system will ask for a password when the request comes.
+    bool PasswordAtEnd = false;
+    // Counts the starts, so an answer to an earlier countdown's request is known as such.
+    int CountdownSerial = 0;
+    // Answers that arrive after the window is gone find this expired.
+    std::shared_ptr<char> Alive = std::make_shared<char>();
     // When the hundredth step is due (monotonic ms): the steps are whole milliseconds, so the
     // last one takes up what their truncation left, and the request falls on the moment asked.
     std::int64_t EndDueMs = 0;

@@ -27,9 +27,9 @@ namespace {
 
 const char* kForm = R"(object GalleryForm: TForm
   Left = 60
-  Top = 150
+  Top = 20
   Width = 640
-  Height = 280
+  Height = 470
   Caption = 'Standard controls'
   Color = clBtnFace
   Font.Height = -11
@@ -343,6 +343,54 @@ const char* kForm = R"(object GalleryForm: TForm
       BorderStyle = bsNone
       Progress = 75
     end
+  end
+  object ListBox1: TListBox
+    Left = 8
+    Top = 250
+    Width = 121
+    Height = 95
+    ItemHeight = 13
+    ItemIndex = 2
+    Items.Strings = (
+      'Monday'
+      'Tuesday'
+      'Wednesday'
+      'Thursday'
+      'Friday'
+      'Saturday'
+      'Sunday'
+      'Holiday')
+    TabOrder = 11
+  end
+  object ScrollBox1: TScrollBox
+    Left = 140
+    Top = 250
+    Width = 150
+    Height = 120
+    VertScrollBar.Style = ssFlat
+    HorzScrollBar.Visible = False
+    TabOrder = 12
+    object InnerList: TListBox
+      Left = 0
+      Top = 0
+      Width = 126
+      Height = 200
+      BorderStyle = bsNone
+      Items.Strings = (
+        'A list in a scroll box'
+        'taller than the box,'
+        'so the flat bar shows')
+      TabOrder = 0
+    end
+  end
+  object MonthCalendar1: TMonthCalendar
+    Left = 300
+    Top = 250
+    AutoSize = True
+    Date = 45352
+    MaxDate = 45400
+    WeekNumbers = True
+    TabOrder = 13
   end
   object TrayIcon1: TTrayIcon
     Visible = True

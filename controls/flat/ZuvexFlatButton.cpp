@@ -25,6 +25,7 @@ const TClassInfo& TZuvexFlatButton::StaticClass() {
             .Ord("Margin", &T::GetMargin, &T::SetMargin, 0)
             .Ord("Spacing", &T::GetSpacing, &T::SetSpacing, 0)
             .Ord("AllowAllUp", &T::GetAllowAllUp, &T::SetAllowAllUp, 0)
+            .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
             .Ord("Width", &T::GetWidth, &T::SetWidth, 0)
             .Ord("Height", &T::GetHeight, &T::SetHeight, 0)
             .Obj("Font", &T::GetFont)
@@ -42,6 +43,7 @@ const TClassInfo& TZuvexFlatButton::StaticClass() {
 
 TZuvexFlatButton::TZuvexFlatButton(TComponent* Owner) : TPanel(Owner) {
     SetBevelOuter(bvNone);
+    SetTabStop(true);  // a keyboard path to every button
     // The panel's own setters: the frame does not exist yet and is laid out later.
     TControl::SetHeight(22);
     TControl::SetWidth(75);
@@ -86,15 +88,24 @@ void TZuvexFlatButton::SetShapeIndent(int Value) {
 TPopupMenu* TZuvexFlatButton::GetDropdownMenu() const { return FInnerButton->DropdownMenu(); }
 void TZuvexFlatButton::SetDropdownMenu(TPopupMenu* Value) { FInnerButton->SetDropdownMenu(Value); }
 std::string TZuvexFlatButton::GetButtonCaption() const { return FInnerButton->Caption(); }
-void TZuvexFlatButton::SetButtonCaption(const std::string& Value) { FInnerButton->SetCaption(Value); }
+void TZuvexFlatButton::SetButtonCaption(const std::string& Value) {
+    FInnerButton->SetCaption(Value);
+    NotifyAccessible(acName);
+}
 bool TZuvexFlatButton::GetHotTrack() const { return FInnerButton->HotTrack(); }
 void TZuvexFlatButton::SetHotTrack(bool Value) { FInnerButton->SetHotTrack(Value); }
 TColor TZuvexFlatButton::GetHotTrackColor() const { return FInnerButton->HotTrackColor(); }
 void TZuvexFlatButton::SetHotTrackColor(TColor Value) { FInnerButton->SetHotTrackColor(Value); }
 bool TZuvexFlatButton::GetDown() const { return FInnerButton->Down(); }
-void TZuvexFlatButton::SetDown(bool Value) { FInnerButton->TSpeedButton::SetDown(Value); }
+void TZuvexFlatButton::SetDown(bool Value) {
+    FInnerButton->TSpeedButton::SetDown(Value);
+    NotifyAccessible(acState);
+}
 bool TZuvexFlatButton::GetButtonEnabled() const { return FInnerButton->Enabled(); }
-void TZuvexFlatButton::SetButtonEnabled(bool Value) { FInnerButton->SetEnabled(Value); }
+void TZuvexFlatButton::SetButtonEnabled(bool Value) {
+    FInnerButton->SetEnabled(Value);
+    NotifyAccessible(acState);
+}
 TBitmap* TZuvexFlatButton::GetGlyph() const { return FInnerButton->Glyph(); }
 void TZuvexFlatButton::SetGlyph(TBitmap* Value) { FInnerButton->SetGlyph(Value); }
 int TZuvexFlatButton::GetNumGlyphs() const { return FInnerButton->NumGlyphs(); }
@@ -133,6 +144,57 @@ void TZuvexFlatButton::Resize() {
 void TZuvexFlatButton::Paint() {
     TPanel::Paint();
     SetShapeIndent(FShapeIndent);
+    if (Focused()) {
+        // The focus: a dotted line just inside the edge, clear of the frame and the caption.
+        TCanvas& c = *Canvas();
+        c.Pen.SetColor(clWindowText);
+        c.Pen.SetStyle(psDot);
+        c.Brush.SetStyle(bsClear);
+        c.Rectangle(1, 1, Width() - 1, Height() - 1);
+    }
+}
+
+TAccessibleInfo TZuvexFlatButton::AccessibleInfo() const {
+    TAccessibleInfo info = FInnerButton->AccessibleInfo();
+    info.ChildrenPresentational = true;
+    return info;
+}
+
+void TZuvexFlatButton::AccessiblePress() { FInnerButton->AccessiblePress(); }
+
+void TZuvexFlatButton::KeyDown(Word& Key, TShiftState Shift) {
+    TPanel::KeyDown(Key, Shift);
+    if (Shift.Contains(ssAlt) || Shift.Contains(ssCtrl)) return;
+    if (Key == VK_RETURN) {
+        Key = 0;
+        if (FInnerButton->Enabled()) FInnerButton->Press();
+    } else if (Key == VK_SPACE) {
+        Key = 0;
+        FSpaceHeld = true;
+        FInnerButton->SetKeyHeld(true);
+    }
+}
+
+void TZuvexFlatButton::KeyUp(Word& Key, TShiftState Shift) {
+    TPanel::KeyUp(Key, Shift);
+    if (Key != VK_SPACE || !FSpaceHeld) return;
+    Key = 0;
+    FSpaceHeld = false;
+    FInnerButton->SetKeyHeld(false);
+    if (FInnerButton->Enabled()) FInnerButton->Press();
+}
+
+void TZuvexFlatButton::DoEnter() {
+    Invalidate();
+    TPanel::DoEnter();
+}
+
+void TZuvexFlatButton::DoExit() {
+    // A space held while the focus leaves clicks nothing.
+    FSpaceHeld = false;
+    FInnerButton->SetKeyHeld(false);
+    Invalidate();
+    TPanel::DoExit();
 }
 
 void TZuvexFlatButton::MyButtonClick(TObject*) {

@@ -62,9 +62,22 @@ public:
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnMouseEnter;
 
+    // From the keyboard only: a click leaves the focus where it was, as the platform's
+    // speed button does.
+    bool FocusOnClick() const override { return false; }
+    // One push button to assistive technology: the inner button's caption and state, the
+    // frame and the inner button only its look.
+    TAccessibleInfo AccessibleInfo() const override;
+    void AccessiblePress() override;
+
 protected:
     void Paint() override;
     void Resize() override;
+    // Focused, Enter clicks at once and Space on its release, as a push button does.
+    void KeyDown(Word& Key, TShiftState Shift) override;
+    void KeyUp(Word& Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
     void MyButtonClick(TObject* Sender);
     void MyButtonDblClick(TObject* Sender);
     void MyButtonMouseLeave(TObject* Sender);
@@ -77,6 +90,7 @@ private:
     TShape* FInnerShape = nullptr;
     TZuvexSimpleSpeedButton* FInnerButton = nullptr;
     int FShapeIndent = 0;
+    bool FSpaceHeld = false;
 };
 
 namespace Zuvexflatbutton {

@@ -58,6 +58,13 @@ void TZuvexLabel::CMMouseLeave(TMessage&) {
     if (OnMouseLeave) OnMouseLeave(this);
 }
 
+TAccessibleInfo TZuvexLabel::AccessibleInfo() const {
+    TAccessibleInfo info = TLabel::AccessibleInfo();
+    info.Role = arLink;
+    info.Pressable = static_cast<bool>(OnClick);
+    return info;
+}
+
 namespace Zuvexlabel {
 void Register() { RegisterComponents("Zuvex", {&TZuvexLabel::StaticClass()}); }
 }

@@ -8,6 +8,8 @@ public:
     DECLARE_CLASS_INFO
 
     void Dispatch(void* Message) override;
+    // A link to assistive technology; its click is what following it does.
+    TAccessibleInfo AccessibleInfo() const override;
 
     // Plain values: a write takes effect at the next mouse enter.
     TColor HotTrackColor() const { return FHotTrackColor; }

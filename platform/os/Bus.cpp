@@ -2,7 +2,9 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+#include <QTimer>
 #include <QDBusVariant>
 #include <atomic>
 #include <cstdio>
@@ -31,6 +33,23 @@ bool Is(const QString& name, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (name == QLatin1String(n)) return true;
     return false;
+}
+
+TBusReply ReplyOf(const QDBusMessage& reply, const TBusObject& object, const QString& method, int timeoutMs,
+                  bool interactive) {
+    if (reply.type() == QDBusMessage::ReplyMessage) return {TOsResult::Success(), reply.arguments()};
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return {BusFailure(reply.errorName(), reply.errorMessage(), object.label, method, timeoutMs, interactive), {}};
+    return {TOsResult::Failure(TOsError::Failed, "The request failed: " + object.label + " sent no usable reply"),
+            {}};
+}
+
+QDBusMessage MethodCall(const TBusObject& object, const QString& method, const QVariantList& args,
+                        bool interactive) {
+    QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, object.interface, method);
+    message.setArguments(args);
+    message.setInteractiveAuthorizationAllowed(interactive);
+    return message;
 }
 
 QString NextConnectionName() {
@@ -119,15 +138,24 @@ bool TBusConnection::HasOwner(const QString& service) const {
 TBusReply TBusConnection::Call(const TBusObject& object, const QString& method, const QVariantList& args,
                                int timeoutMs, bool interactive) const {
     if (!state_.ok) return {state_, {}};
-    QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, object.interface, method);
-    message.setArguments(args);
-    message.setInteractiveAuthorizationAllowed(interactive);
-    const QDBusMessage reply = connection_.call(message, QDBus::Block, timeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage) return {TOsResult::Success(), reply.arguments()};
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        return {BusFailure(reply.errorName(), reply.errorMessage(), object.label, method, timeoutMs, interactive), {}};
-    return {TOsResult::Failure(TOsError::Failed, "The request failed: " + object.label + " sent no usable reply"),
-            {}};
+    const QDBusMessage reply = connection_.call(MethodCall(object, method, args, interactive), QDBus::Block, timeoutMs);
+    return ReplyOf(reply, object, method, timeoutMs, interactive);
+}
+
+void TBusConnection::CallAsync(const TBusObject& object, const QString& method, const QVariantList& args,
+                               int timeoutMs, bool interactive, TBusReplyHandler done) const {
+    if (!state_.ok) {
+        // Still from the event loop, so the caller sees one order of events either way.
+        QTimer::singleShot(0, [state = state_, done = std::move(done)] { done({state, {}}); });
+        return;
+    }
+    auto* watcher =
+        new QDBusPendingCallWatcher(connection_.asyncCall(MethodCall(object, method, args, interactive), timeoutMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [watcher, object, method, timeoutMs, interactive, done = std::move(done)] {
+                         watcher->deleteLater();
+                         done(ReplyOf(watcher->reply(), object, method, timeoutMs, interactive));
+                     });
 }
 
 TBusReply TBusConnection::GetProperty(const TBusObject& object, const QString& property, int timeoutMs) const {

@@ -1,9 +1,10 @@
 #pragma once
 // Connections to the system and session buses, with D-Bus errors turned into readable
 // reasons. Each connection is private and opened per request, so the bus addresses are
-// read from the environment at the time of the request: tests and the application can
+// read from the environment when the connection is opened: tests and the application can
 // point DBUS_SYSTEM_BUS_ADDRESS / DBUS_SESSION_BUS_ADDRESS elsewhere at any time.
 #include <QDBusConnection>
+#include <functional>
 #include <QString>
 #include <QVariantList>
 #include <string>
@@ -29,6 +30,8 @@ struct TBusReply {
     QVariantList values;
 };
 
+using TBusReplyHandler = std::function<void(const TBusReply&)>;
+
 class TBusConnection {
 public:
     explicit TBusConnection(TBusKind kind);
@@ -47,8 +50,16 @@ public:
     TBusReply Call(const TBusObject& object, const QString& method, const QVariantList& args,
                    int timeoutMs, bool interactive = false) const;
 
+    // The same without waiting: done is called once, from the event loop, with the reply,
+    // the error or the time-out. The connection must outlive the call.
+    void CallAsync(const TBusObject& object, const QString& method, const QVariantList& args, int timeoutMs,
+                   bool interactive, TBusReplyHandler done) const;
+
     // A property read through org.freedesktop.DBus.Properties.Get.
     TBusReply GetProperty(const TBusObject& object, const QString& property, int timeoutMs) const;
+
+    // The connection itself, e.g. to listen for signals; not connected when State() fails.
+    const QDBusConnection& Connection() const { return connection_; }
 
 private:
     QString name_;

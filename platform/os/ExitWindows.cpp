@@ -1,42 +1,14 @@
 #include "platform/os/ExitWindows.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
-
+#include "platform/os/ExitRequest.h"
 #include "platform/os/SessionManager.h"
 
 namespace {
 
-std::string Hex(UINT flags) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", flags);
-    return text;
-}
-
-TExitResult BadFlags(UINT flags) {
-    return TOsResult::Failure(TOsError::BadRequest,
-                              "Not a valid request: the flags " + Hex(flags) +
-                                  " are unknown or contradict each other");
-}
-
-// The caller's own session: the one logind files our process under, else the one the
-// environment names (a process started outside the session's scope, e.g. by a user
-// service, still carries XDG_SESSION_ID).
 TExitResult TerminateOwnSession(const TLogind& logind) {
     std::string id;
-    TExitResult found = logind.SessionOfProcess(static_cast<std::uint32_t>(getpid()), &id);
-    if (!found.ok) {
-        if (found.error == TOsError::NoBus || found.error == TOsError::NoService) return found;
-        const char* fromEnv = std::getenv("XDG_SESSION_ID");
-        if (!fromEnv || !*fromEnv)
-            return TOsResult::Failure(TOsError::NoSession,
-                                      "No session: this program belongs to no login session, and XDG_SESSION_ID is "
-                                      "not set. " +
-                                          found.reason,
-                                      found.busError);
-        id = fromEnv;
-    }
+    const TExitResult found = OwnSessionId(logind, &id);
+    if (!found.ok) return found;
     return logind.TerminateSession(id);
 }
 
@@ -62,9 +34,12 @@ std::optional<TExitAction> ExitActionOf(UINT flags) {
     }
 }
 
+TSessionControl::TSessionControl() = default;
+TSessionControl::~TSessionControl() = default;
+
 TExitResult TSessionControl::Exit(UINT flags) {
     const std::optional<TExitAction> action = ExitActionOf(flags);
-    if (!action) return BadFlags(flags);
+    if (!action) return BadExitFlags(flags);
     switch (*action) {
         case TExitAction::PowerOff:
             return TLogind(timeoutMs_).PowerOff(true);
@@ -77,26 +52,20 @@ TExitResult TSessionControl::Exit(UINT flags) {
         case TExitAction::ForceLogoff:
             return TerminateOwnSession(TLogind(timeoutMs_));
     }
-    return BadFlags(flags);
+    return BadExitFlags(flags);
 }
 
-TExitCapability TSessionControl::CanExit(UINT flags) {
-    const std::optional<TExitAction> action = ExitActionOf(flags);
-    if (!action) return {TCapability::No, BadFlags(flags).reason};
-    TOsResult failure;
-    TCapability value = TCapability::Yes;
-    switch (*action) {
-        case TExitAction::PowerOff:
-            value = TLogind(timeoutMs_).CanPowerOff(&failure);
-            break;
-        case TExitAction::Reboot:
-            value = TLogind(timeoutMs_).CanReboot(&failure);
-            break;
-        case TExitAction::Logoff:
-        case TExitAction::ForceLogoff:
-            break;
-    }
-    return {value, failure.reason};
+TExitCapability TSessionControl::CanExit(UINT flags) { return TExitRequest::Open(flags, timeoutMs_)->Capability(); }
+
+TExitCapability TSessionControl::PrepareExit(UINT flags) {
+    prepared_ = TExitRequest::Open(flags, timeoutMs_);
+    return prepared_->Capability();
+}
+
+void TSessionControl::BeginExit(UINT flags, std::function<void(const TExitResult&)> done) {
+    std::shared_ptr<TExitRequest> request = std::move(prepared_);
+    if (!request || request->Flags() != flags) request = TExitRequest::Open(flags, timeoutMs_);
+    request->Send(std::move(done));
 }
 
 TSessionControl& SessionControl() { return *gControl; }
@@ -104,3 +73,7 @@ void SetSessionControl(TSessionControl* control) { gControl = control ? control 
 
 TExitResult ExitWindowsEx(UINT uFlags, DWORD /*dwReason*/) { return gControl->Exit(uFlags); }
 TExitCapability CanExitWindows(UINT uFlags) { return gControl->CanExit(uFlags); }
+TExitCapability PrepareExitWindows(UINT uFlags) { return gControl->PrepareExit(uFlags); }
+void ExitWindowsExAsync(UINT uFlags, DWORD /*dwReason*/, std::function<void(const TExitResult&)> done) {
+    gControl->BeginExit(uFlags, std::move(done));
+}

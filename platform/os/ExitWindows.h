@@ -11,6 +11,8 @@
 // shows a dialog that nobody answers, the call gives up after the timeout and reports
 // no answer; logind keeps the request open meanwhile, so a late confirmation still
 // carries it out.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,13 +45,24 @@ struct TExitCapability {
     std::string reason;  // why Unknown, or why the flags are no request
 };
 
+class TExitRequest;
+
 // The process-wide handler of these requests; tests and the application may install
 // their own to observe or redirect them.
 class TSessionControl {
 public:
-    virtual ~TSessionControl() = default;
+    TSessionControl();
+    virtual ~TSessionControl();
     virtual TExitResult Exit(UINT flags);
     virtual TExitCapability CanExit(UINT flags);
+
+    // Readies the request for flags ahead of time: opens the connections it will go through
+    // and says, as CanExit does, whether the system would carry it out.
+    virtual TExitCapability PrepareExit(UINT flags);
+    // Sends the request without waiting: done is called once, from the event loop, with the
+    // answer. What PrepareExit readied for the same flags is used, so that only the request
+    // itself goes out now.
+    virtual void BeginExit(UINT flags, std::function<void(const TExitResult&)> done);
 
     // How long to wait for an answer, time to authenticate included.
     int TimeoutMs() const { return timeoutMs_; }
@@ -57,6 +70,7 @@ public:
 
 private:
     int timeoutMs_ = 25000;
+    std::shared_ptr<TExitRequest> prepared_;
 };
 
 // The handler in use; SetSessionControl(nullptr) restores the system's.
@@ -65,6 +79,10 @@ void SetSessionControl(TSessionControl* control);
 
 // dwReason is accepted for the Win32 signature and not used.
 TExitResult ExitWindowsEx(UINT uFlags, DWORD dwReason);
-// Whether the request could be carried out: logind's CanPowerOff/CanReboot. Ending one's
-// own session needs nobody's permission, so log off is always Yes.
+// Whether the request could be carried out: logind's CanPowerOff/CanReboot; for logging
+// off, whether a desktop session manager or a logind session is there (ending one's own
+// session needs nobody's permission).
 TExitCapability CanExitWindows(UINT uFlags);
+// The asynchronous pair (see TSessionControl::PrepareExit and BeginExit).
+TExitCapability PrepareExitWindows(UINT uFlags);
+void ExitWindowsExAsync(UINT uFlags, DWORD dwReason, std::function<void(const TExitResult&)> done);

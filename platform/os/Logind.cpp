@@ -23,8 +23,8 @@ TCapability CapabilityFromText(std::string_view text) {
     return TCapability::Unknown;
 }
 
-TLogind::TLogind(int timeoutMs)
-    : bus_(std::make_unique<TBusConnection>(TBusKind::System)),
+TLogind::TLogind(int timeoutMs, std::shared_ptr<TBusConnection> bus)
+    : bus_(bus ? std::move(bus) : std::make_shared<TBusConnection>(TBusKind::System)),
       timeoutMs_(timeoutMs),
       queryTimeoutMs_(std::min(timeoutMs, kQueryTimeoutMs)) {}
 
@@ -36,6 +36,17 @@ TOsResult TLogind::PowerOff(bool interactive) const {
 
 TOsResult TLogind::Reboot(bool interactive) const {
     return bus_->Call(kManager, QStringLiteral("Reboot"), {interactive}, timeoutMs_, interactive).result;
+}
+
+void TLogind::Ask(const QString& method, const QVariantList& args, TOsResultHandler done) const {
+    bus_->CallAsync(kManager, method, args, timeoutMs_, true,
+                    [bus = bus_, done = std::move(done)](const TBusReply& reply) { done(reply.result); });
+}
+
+void TLogind::PowerOffAsync(TOsResultHandler done) const { Ask(QStringLiteral("PowerOff"), {true}, std::move(done)); }
+void TLogind::RebootAsync(TOsResultHandler done) const { Ask(QStringLiteral("Reboot"), {true}, std::move(done)); }
+void TLogind::TerminateSessionAsync(const std::string& id, TOsResultHandler done) const {
+    Ask(QStringLiteral("TerminateSession"), {QString::fromStdString(id)}, std::move(done));
 }
 
 TCapability TLogind::Can(const char* method, TOsResult* failure) const {

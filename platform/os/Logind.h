@@ -1,7 +1,10 @@
 #pragma once
 // The requests this program makes of systemd-logind's Manager (org.freedesktop.login1)
 // on the system bus.
+#include <QString>
+#include <QVariantList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,15 +19,23 @@ enum class TCapability { Yes, Challenge, No, NotApplicable, Unknown };
 
 TCapability CapabilityFromText(std::string_view text);
 
+using TOsResultHandler = std::function<void(const TOsResult&)>;
+
 class TLogind {
 public:
     // timeoutMs bounds the requests that may wait for someone to authenticate;
-    // plain questions wait no longer than a few seconds.
-    explicit TLogind(int timeoutMs);
+    // plain questions wait no longer than a few seconds. bus: a system-bus connection
+    // opened beforehand; without one, a new one is opened.
+    explicit TLogind(int timeoutMs, std::shared_ptr<TBusConnection> bus = {});
     ~TLogind();
 
     TOsResult PowerOff(bool interactive) const;
     TOsResult Reboot(bool interactive) const;
+    // The same requests without waiting (see TBusConnection::CallAsync); the connection is
+    // kept until the answer.
+    void PowerOffAsync(TOsResultHandler done) const;
+    void RebootAsync(TOsResultHandler done) const;
+    void TerminateSessionAsync(const std::string& id, TOsResultHandler done) const;
 
     // On failure the capability is Unknown and *failure says why.
     TCapability CanPowerOff(TOsResult* failure = nullptr) const;
@@ -37,8 +48,9 @@ public:
 
 private:
     TCapability Can(const char* method, TOsResult* failure) const;
+    void Ask(const QString& method, const QVariantList& args, TOsResultHandler done) const;
 
-    std::unique_ptr<TBusConnection> bus_;
+    std::shared_ptr<TBusConnection> bus_;
     int timeoutMs_;
     int queryTimeoutMs_;
 };

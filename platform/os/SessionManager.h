@@ -1,6 +1,8 @@
 #pragma once
 // Logging out through the desktop's own session manager, which lets programs close
 // properly, rather than through logind, which ends the session's processes outright.
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/os/OsResult.h"
@@ -10,3 +12,13 @@
 // (no session bus, none of them there, or the one there lacks the method), so that the
 // caller can fall back; otherwise the manager's answer.
 std::optional<TOsResult> LogoutThroughDesktop(int timeoutMs);
+
+class TBusConnection;
+
+// Whether one of those managers is on the session bus now.
+bool DesktopLogoutAvailable(const TBusConnection& sessionBus);
+
+// LogoutThroughDesktop without waiting, on a session-bus connection opened beforehand:
+// done is called once, from the event loop, with what LogoutThroughDesktop would return.
+using TDesktopLogoutHandler = std::function<void(const std::optional<TOsResult>&)>;
+void LogoutThroughDesktopAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs, TDesktopLogoutHandler done);

@@ -51,7 +51,9 @@ QtButtonPeer::QtButtonPeer(TButtonControl& button)
 }
 
 QtButtonPeer::~QtButtonPeer() {
-    if (widget_) QObject::disconnect(widget_.data(), nullptr, nullptr, nullptr);
+    // Only this peer's own handlers: others (the accessibility cache) must still hear the
+    // widget go.
+    if (widget_) QObject::disconnect(widget_.data(), nullptr, widget_.data(), nullptr);
 }
 
 void QtButtonPeer::SetFocus() {
@@ -75,6 +77,11 @@ void QtButtonPeer::FontChanged() {
     button_->setPalette(pal);
 }
 
-void QtButtonPeer::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
+void QtButtonPeer::SetCaption(const std::string& caption) {
+    button_->setText(QString::fromStdString(caption));
+    // The accelerator is the control's, offered in the window's order with the others';
+    // Qt's own mnemonic would take the key before them.
+    button_->setShortcut(QKeySequence());
+}
 
 void QtButtonPeer::SetChecked(bool checked) { button_->setChecked(checked); }

@@ -101,6 +101,7 @@ Word VirtualKeyFromQt(const QKeyEvent& event) {
         case Qt::Key_Down: return VK_DOWN;
         case Qt::Key_Insert: return VK_INSERT;
         case Qt::Key_Delete: return VK_DELETE;
+        case Qt::Key_Menu: return VK_APPS;
         case Qt::Key_Plus: return 0xBB;
         case Qt::Key_Minus: return 0xBD;
         default: return 0;

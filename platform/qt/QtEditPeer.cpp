@@ -218,7 +218,9 @@ QtEditPeer::QtEditPeer(TCustomEdit& edit)
 }
 
 QtEditPeer::~QtEditPeer() {
-    if (widget_) QObject::disconnect(widget_.data(), nullptr, nullptr, nullptr);
+    // Only this peer's own handlers: others (the accessibility cache) must still hear the
+    // widget go.
+    if (widget_) QObject::disconnect(widget_.data(), nullptr, widget_.data(), nullptr);
 }
 
 void QtEditPeer::SetEnabled(bool enabled) {

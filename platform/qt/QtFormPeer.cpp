@@ -64,6 +64,16 @@ void QtFormPeer::SetBounds(int left, int top, int width, int height) {
 }
 
 void QtFormPeer::SetVisible(bool visible) {
+    if (visible && (window_->windowFlags() & Qt::WindowType_Mask) == Qt::Tool) {
+        // A tool window stays above its owner's window and leaves the taskbar to it.
+        // The link is the window system's only: Qt must not free it with the owner.
+        auto* owner = dynamic_cast<QtWidgetPeer*>(form_.OwnerForm() ? form_.OwnerForm()->Peer() : nullptr);
+        window_->winId();
+        if (owner && owner->Widget()) {
+            owner->Widget()->winId();
+            window_->windowHandle()->setTransientParent(owner->Widget()->windowHandle());
+        }
+    }
     if (visible) {
         window_->minimizing_ = true;
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

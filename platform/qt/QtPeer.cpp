@@ -6,6 +6,7 @@
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/kernel/WinControl.h"
+#include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
 
@@ -20,7 +21,8 @@ void Guard(const std::function<void()>& fn) {
 }
 }  // namespace
 
-QtInputBridge::QtInputBridge(TControl& control, QWidget* widget) : QObject(widget), control_(control) {
+QtInputBridge::QtInputBridge(TControl& control, QWidget* widget, QPoint offset)
+    : QObject(widget), control_(control), offset_(offset) {
     widget->installEventFilter(this);
 }
 
@@ -48,7 +50,7 @@ bool QtInputBridge::eventFilter(QObject*, QEvent* event) {
 
 bool QtInputBridge::Mouse(QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
-    const QPoint pos = me->position().toPoint();
+    const QPoint pos = me->position().toPoint() + offset_;
     const TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
     TMouseButton button;
     TControl* control = &control_;
@@ -153,6 +155,8 @@ void QtWidgetPeer::FontChanged() {
 
 void QtWidgetPeer::BringToFront() { widget_->raise(); }
 
+void QtWidgetPeer::AccessibleChanged(TAccessibleChange change) { QtNotifyAccessible(widget_, change); }
+
 QtPaintedWidget::QtPaintedWidget(TControl& control, QWidget* parent) : QWidget(parent), control_(control) {
     setMouseTracking(true);
 }
@@ -169,5 +173,8 @@ void QtPaintedWidget::paintEvent(QPaintEvent*) {
 QtPaintedPeer::QtPaintedPeer(TControl& control)
     : QtWidgetPeer(control, new QtPaintedWidget(control, ContainerOf(control.Parent()))) {
     auto* win = dynamic_cast<TWinControl*>(&control);
-    widget_->setFocusPolicy(win && win->TabStop() ? Qt::ClickFocus : Qt::NoFocus);
+    if (!win || !win->TabStop())
+        widget_->setFocusPolicy(Qt::NoFocus);
+    else
+        widget_->setFocusPolicy(win->FocusOnClick() ? Qt::ClickFocus : Qt::TabFocus);
 }

@@ -11,13 +11,16 @@
 // inside the application's exception guard.
 class QtInputBridge : public QObject {
 public:
-    QtInputBridge(TControl& control, QWidget* widget);
+    // offset: where the widget lies in the control (a viewport inside its border).
+    QtInputBridge(TControl& control, QWidget* widget, QPoint offset = {});
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void SetOffset(QPoint offset) { offset_ = offset; }
 
 private:
     bool Mouse(QEvent* event);
     bool Key(QEvent* event);
     TControl& control_;
+    QPoint offset_;
     bool resending_ = false;
 };
 
@@ -38,6 +41,7 @@ public:
     void SetHint(const std::string& hint) override;
     void FontChanged() override;
     void BringToFront() override;
+    void AccessibleChanged(TAccessibleChange change) override;
 
     QWidget* Widget() const { return widget_; }
     // Where the children's widgets go.
@@ -57,6 +61,7 @@ protected:
 class QtPaintedWidget : public QWidget {
 public:
     QtPaintedWidget(TControl& control, QWidget* parent);
+    TControl& Control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

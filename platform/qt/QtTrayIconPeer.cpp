@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QToolTip>
 #include <QWidget>
 
 #include "platform/qt/QtConvert.h"
@@ -48,7 +49,19 @@ void QtTrayIconPeer::SetShown(bool shown) {
     areaWatch_.Arm();
 }
 
-void QtTrayIconPeer::SetToolTip(const std::string& text) { icon_->setToolTip(QString::fromStdString(text)); }
+void QtTrayIconPeer::SetToolTip(const std::string& text) {
+    toolTip_ = QString::fromStdString(text);
+    // Qt's own icon window (XEmbed) reads its tool tip only when the mouse rests on it: the
+    // text is handed over then, or now if a tool tip shows. A notification host over D-Bus
+    // (no icon window here) is told at once.
+    const bool embedded = icon_->isVisible() && !icon_->geometry().isEmpty();
+    if (embedded && !QToolTip::isVisible()) return;
+    icon_->setToolTip(toolTip_);
+}
+
+void QtTrayIconPeer::ShowMessage(const std::string& title, const std::string& text) {
+    icon_->showMessage(QString::fromStdString(title), QString::fromStdString(text), icon_->icon());
+}
 
 bool QtTrayIconPeer::Available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
@@ -61,6 +74,10 @@ bool QtTrayIconPeer::IsIconWindow(QObject* object) const {
 
 bool QtTrayIconPeer::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (type == QEvent::ToolTip) {
+        if (IsIconWindow(watched) && icon_->toolTip() != toolTip_) icon_->setToolTip(toolTip_);
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return false;
     if (!IsIconWindow(watched)) return false;

@@ -19,6 +19,7 @@ public:
     void SetShown(bool shown) override;
     void SetToolTip(const std::string& text) override;
     bool Available() const override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
 
     QSystemTrayIcon* Icon() const { return icon_; }
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,4 +32,5 @@ private:
     bool placedInArea_ = false;  // the area existed when the icon was last shown
     bool rawMouse_ = false;      // the icon's window reports the mouse itself
     QtTrayAreaWatch areaWatch_;
+    QString toolTip_;            // the text to show, handed to the icon when it can be seen
 };

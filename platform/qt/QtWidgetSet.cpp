@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "platform/core/kernel/Application.h"
+#include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPeer.h"
 #include "platform/qt/QtPeerRegistration.h"
@@ -135,6 +136,8 @@ void QtWidgetSet::TrackMouse() {
 TQtPlatform::TQtPlatform(int& argc, char** argv) {
     if (!qApp) ownApp_ = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Painted controls answer assistive technology as their controls say.
+    QAccessible::installFactory(QtAccessibleFactory);
     widgetSet_ = new QtWidgetSet();
     SetWidgetSet(widgetSet_);
     resources_ = new QtResourceSource();
@@ -152,6 +155,7 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
 }
 
 TQtPlatform::~TQtPlatform() {
+    QAccessible::removeFactory(QtAccessibleFactory);
     delete Application;
     SetWidgetSet(nullptr);
     delete widgetSet_;

@@ -10,7 +10,7 @@ TEST(Countdown, FieldsReadAsTheRunTimeReadsNumbers) {
         const char *hours, *minutes;
         double delay;
     };
-    for (const Case& c : {Case{"abc", "30", 30}, Case{"2x", "0", 120}, Case{"  1", "", 60}, Case{"1.5", "0", 90},
+    for (const Case& c : {Case{"abc", "30", 30}, Case{"2x", "0", 120}, Case{"0x10", "0", 0}, Case{"inf", "5", 5}, Case{"  1", "", 60}, Case{"1.5", "0", 90},
                           Case{"", "", 0}, Case{"0", "0.25", 0.25}, Case{"1e1", "5", 605}})
         EXPECT_DOUBLE_EQ(DelayMinutes(c.hours, c.minutes), c.delay) << c.hours << " / " << c.minutes;
 }
@@ -37,7 +37,10 @@ TEST(Countdown, AClockTimeCountsFromTheCurrentSecondAndMeansTomorrowWhenPassed) 
     };
     for (const Case& c : {Case{"7", "0", 6, 59, 45, 0.25}, Case{"7", "0", 7, 0, 30, 0} /* this very minute */,
                           Case{"6", "30", 7, 0, 0, 23.5 * 60}, Case{"0", "0", 23, 59, 0, 1},
-                          Case{"7", "0", 6, 0, 0, 60}, Case{"7", "0", 6, 59, 45.5, 14.5 / 60}})
+                          Case{"7", "0", 6, 0, 0, 60}, Case{"7", "0", 6, 59, 45.5, 14.5 / 60},
+                          // A fraction of a minute typed: earlier than now by less than a minute.
+                          Case{"7", "0.5", 7, 0, 45, 24 * 60 - 0.25}, Case{"7", "0.5", 7, 0, 15, 0.25},
+                          Case{"6", "59.5", 7, 0, 10, 24 * 60 - 0.5 - 10.0 / 60}})
         EXPECT_DOUBLE_EQ(ClockDelayMinutes(c.hours, c.minutes, c.h, c.m, c.s), c.delay)
             << c.hours << ":" << c.minutes << " at " << c.h << ":" << c.m << ":" << c.s;
 }

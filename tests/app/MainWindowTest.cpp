@@ -190,6 +190,7 @@ TEST_F(MainWindow, ARefusedRequestStopsShowsTheWindowAndSaysWhy) {
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_FALSE(WindowAway());
     EXPECT_EQ(form->OkBtn->GetButtonCaption(), "&Start");
+    EXPECT_EQ(form->CGauge1->Progress(), 0) << "back to Idle, gauge and all";
     EXPECT_EQ(InputsEnabled(), kAllOn);
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("could not power off the computer"), std::string::npos) << boxTexts[0];
@@ -245,4 +246,89 @@ TEST_F(MainWindow, TheLastStepTakesUpWhatTheWholeMillisecondStepsLeftOver) {
     }
     EXPECT_EQ(clock.monotonic, asked) << "the request comes at 7:00:00.000, not 50 ms early";
     EXPECT_EQ(form->StepCountValue(), 100);
+}
+
+TEST_F(MainWindow, TheWindowStaysLiveWhileTheSystemHoldsTheAnswer) {
+    session.holding = true;
+    StartDelay("0", "1");
+    Steps(100);
+    ASSERT_EQ(session.requests, (std::vector<UINT>{1u}));
+    EXPECT_FALSE(app->Terminated());
+    EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara: waiting for the system to answer.");
+    form->ShowSonvara1->Click();  // the menu still works
+    EXPECT_FALSE(WindowAway());
+    MouseClick(form->OkBtn->Controls(1));  // and so does the window: Pause
+    EXPECT_EQ(form->OkBtn->GetButtonCaption(), "Re&sume");
+    session.Release();  // accepted after all
+    EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(MainWindow, ALateRefusalLeavesACountdownStartedMeanwhileRunning) {
+    session.holding = true;
+    session.answer = TExitResult{false, TOsError::NoAnswer, "No answer: the login manager did not reply", {}};
+    StartDelay("0", "1");
+    Steps(100);
+    form->OkBtnClick(form->OkBtn);  // Pause
+    form->OkBtnClick(form->OkBtn);  // Resume: a new countdown
+    Steps(5);
+    AnswerNextMessageBox(IDOK);
+    session.Release();
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find("could not power off the computer"), std::string::npos) << boxTexts[0];
+    EXPECT_NE(boxTexts[0].find("did not reply"), std::string::npos) << boxTexts[0];
+    EXPECT_TRUE(form->Timer1->Enabled()) << "the new countdown goes on";
+    EXPECT_EQ(form->StepCountValue(), 5);
+    EXPECT_FALSE(app->Terminated());
+}
+
+TEST_F(MainWindow, StartAsksTheSystemFirstAndDoesNotStartWhatItWouldRefuse) {
+    struct Case {
+        TCapability value;
+        const char* reason;
+        const char* says;
+    };
+    for (const Case& c : {Case{TCapability::No, "", "the system does not allow it"},
+                          Case{TCapability::NotApplicable, "", "this computer does not offer it"},
+                          Case{TCapability::Unknown, "No bus: the connection to the login manager failed",
+                               "the system could not be asked.\n\nNo bus: the connection"}}) {
+        SCOPED_TRACE(c.says);
+        boxTexts.clear();
+        session.capability = {c.value, c.reason};
+        form->RadioGroup1->SetItemIndex(3);
+        AnswerNextMessageBox(IDOK);
+        StartDelay("0", "1");
+        EXPECT_EQ(session.prepared.back(), 2u) << "asked about the ending chosen";
+        ASSERT_EQ(boxTexts.size(), 1u);
+        EXPECT_NE(boxTexts[0].find("Sonvara cannot restart the computer: " + std::string(c.says)), std::string::npos)
+            << boxTexts[0];
+        EXPECT_NE(boxTexts[0].find("The countdown was not started."), std::string::npos) << boxTexts[0];
+        EXPECT_FALSE(form->Timer1->Enabled());
+        EXPECT_EQ(form->OkBtn->GetButtonCaption(), "&Start");
+        EXPECT_EQ(InputsEnabled(), kAllOn);
+        EXPECT_FALSE(WindowAway());
+    }
+}
+
+TEST_F(MainWindow, AStartThatWillAskForAPasswordSaysSoInTheToolTip) {
+    session.capability = {TCapability::Challenge, {}};
+    StartDelay("0", "1");
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(boxTexts.empty());
+    EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara process: 0% (a password will be asked)");
+    Steps(100);
+    EXPECT_EQ(session.requests.size(), 1u);
+    form->BitBtn1Click(form->BitBtn2);
+    session.capability = {TCapability::Yes, {}};
+    StartDelay("0", "1");
+    EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara process: 0%");
+    EXPECT_LE(std::string("Sonvara process: 100% (a password will be asked)").size(), 63u) << "fits the tool tip";
+}
+
+TEST_F(MainWindow, WhenTheLastStepsRemainderIsUsedUpTheRequestGoesAtOnce) {
+    StartDelay("0", "1");
+    Steps(98);
+    clock.monotonic += 60'000;  // the 99th step comes after the moment asked for
+    Steps(1);
+    EXPECT_EQ(form->StepCountValue(), 100);
+    EXPECT_EQ(session.requests.size(), 1u) << "not a whole step later";
 }

@@ -60,6 +60,17 @@ public:
         };
         return Add(std::move(p));
     }
+    // A floating-point property (dates and times are days as a double).
+    template <class G, class S>
+    TClassBuilder& Float(const std::string& name, G get, S set, std::optional<double> def = {}) {
+        TPropInfo p;
+        p.name = name;
+        p.kind = TPropKind::Float;
+        p.storedFloatDefault = def;
+        p.getFloat = [get](TObject* o) { return static_cast<double>(Read(get, o)); };
+        p.setFloat = [set](TObject* o, double v) { Write(set, o, static_cast<SetterArgT<S>>(v)); };
+        return Add(std::move(p));
+    }
     template <class G, class S>
     TClassBuilder& Str(const std::string& name, G get, S set) {
         TPropInfo p;

@@ -21,7 +21,7 @@ struct TIdentMap {
     std::optional<std::string> ToIdent(std::int64_t value) const;
 };
 
-enum class TPropKind { Ordinal, Enum, Set, String, Object, Reference, Event, Binary, List };
+enum class TPropKind { Ordinal, Enum, Set, Float, String, Object, Reference, Event, Binary, List };
 
 struct TPropInfo {
     std::string name;
@@ -29,9 +29,12 @@ struct TPropInfo {
     const TIdentMap* idents = nullptr;  // enum names, set element names, colour/cursor names
     bool identsOptional = false;        // ordinal that may be written as a name or a number
     std::optional<std::int64_t> storedDefault;
+    std::optional<double> storedFloatDefault;  // Float: the value a form file omits (none: 0)
 
     std::function<std::int64_t(TObject*)> getOrd;
     std::function<void(TObject*, std::int64_t)> setOrd;
+    std::function<double(TObject*)> getFloat;
+    std::function<void(TObject*, double)> setFloat;
     std::function<std::string(TObject*)> getStr;
     std::function<void(TObject*, const std::string&)> setStr;
     std::function<TPersistent*(TObject*)> getObj;

@@ -138,6 +138,14 @@ private:
                 info.setOrd(obj, mask);
                 return;
             }
+            case TPropKind::Float:
+                if (v.kind == TValue::Float)
+                    info.setFloat(obj, v.real);
+                else if (v.kind == TValue::Integer)
+                    info.setFloat(obj, static_cast<double>(v.integer));
+                else
+                    wrongKind();
+                return;
             case TPropKind::String:
                 if (v.kind != TValue::String) wrongKind();
                 info.setStr(obj, v.text);

@@ -32,6 +32,15 @@ void WriteProperties(TObject* obj, const std::string& prefix, TFormObject& out) 
                 }
                 break;
             }
+            case TPropKind::Float: {
+                const double value = info->getFloat(obj);
+                if (value == info->storedFloatDefault.value_or(0.0)) break;
+                TValue v;
+                v.kind = TValue::Float;
+                v.real = value;
+                add(v);
+                break;
+            }
             case TPropKind::String: {
                 std::string s = info->getStr(obj);
                 if (!s.empty()) add(TValue::Str(s));

@@ -8,6 +8,7 @@ const TResourceSource* gSource = nullptr;
 }
 
 void SetResourceSource(const TResourceSource* source) { gSource = source; }
+const TResourceSource* ResourceSource() { return gSource; }
 
 std::optional<std::vector<std::uint8_t>> FindResource(const std::string& name) {
     if (!gSource) return std::nullopt;

@@ -15,6 +15,7 @@ public:
 };
 
 void SetResourceSource(const TResourceSource* source);
+const TResourceSource* ResourceSource();
 std::optional<std::vector<std::uint8_t>> FindResource(const std::string& name);
 // Builds root from the form file stored under name; throws when there is none.
 void ReadFormResource(TComponent* root, const std::string& name);

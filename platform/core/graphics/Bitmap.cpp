@@ -3,6 +3,15 @@
 
 #include <array>
 #include <cstring>
+#include <map>
+
+namespace {
+// Picture handles not yet taken over by a bitmap.
+std::map<std::uintptr_t, std::vector<std::uint8_t>>& LooseHandles() {
+    static std::map<std::uintptr_t, std::vector<std::uint8_t>> handles;
+    return handles;
+}
+}  // namespace
 
 const TClassInfo& TBitmap::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TBitmap>("TBitmap", TPersistent::StaticClass(), [](TClassBuilder<TBitmap>& c) {
@@ -49,6 +58,26 @@ void TBitmap::Assign(const TBitmap& other) {
 }
 
 void TBitmap::Clear() { LoadFromData({}); }
+
+std::uintptr_t TBitmap::NewHandle(const std::vector<std::uint8_t>& png) {
+    int w = 0, h = 0;
+    if (!PngSize(png, w, h)) return 0;
+    static std::uintptr_t last = 0;
+    const std::uintptr_t handle = ++last;
+    LooseHandles()[handle] = png;
+    return handle;
+}
+
+void TBitmap::SetHandle(std::uintptr_t handle) {
+    auto it = LooseHandles().find(handle);
+    if (it == LooseHandles().end()) {
+        Clear();
+        return;
+    }
+    const std::vector<std::uint8_t> png = std::move(it->second);
+    LooseHandles().erase(it);
+    LoadFromData(png);
+}
 
 void TBitmap::SetTransparent(bool v) {
     if (v == transparent_) return;

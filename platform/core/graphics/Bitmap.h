@@ -31,6 +31,11 @@ public:
 
     // A platform handle: non-zero while there is a picture.
     std::uintptr_t Handle() const { return data_.empty() ? 0 : reinterpret_cast<std::uintptr_t>(this); }
+    // Takes over a picture handle made by NewHandle (LoadBitmapA); 0 or a handle that is
+    // not one empties the bitmap. The handle is used up.
+    void SetHandle(std::uintptr_t handle);
+    // A handle for PNG data that a bitmap can take over; 0 when the data is not PNG.
+    static std::uintptr_t NewHandle(const std::vector<std::uint8_t>& png);
 
     mutable std::shared_ptr<void> NativeCache;
 

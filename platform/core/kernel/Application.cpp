@@ -86,12 +86,12 @@ void TApplication::Restore() {
 }
 
 void TApplication::HideWindows() {
-    for (TCustomForm* f : forms_) {
-        if (f->Visible()) {
-            if (std::find(hiddenForms_.begin(), hiddenForms_.end(), f) == hiddenForms_.end())
-                hiddenForms_.push_back(f);
-            f->Hide();
-        }
+    for (TCustomForm* f : std::vector<TCustomForm*>(forms_)) {
+        if (!f->Visible()) continue;
+        // A tool window (a drop-down) leaves with its owner but is not brought back.
+        if (!f->ToolWindow() && std::find(hiddenForms_.begin(), hiddenForms_.end(), f) == hiddenForms_.end())
+            hiddenForms_.push_back(f);
+        f->Hide();
     }
 }
 

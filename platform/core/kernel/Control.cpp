@@ -137,6 +137,18 @@ bool TControl::Showing() const {
     return parent_ ? parent_->Showing() : true;
 }
 
+TAccessibleInfo TControl::AccessibleInfo() const {
+    TAccessibleInfo info;
+    info.Disabled = !Enabled();
+    return info;
+}
+
+bool TControl::Answering() const {
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
 void TControl::SetEnabled(bool v) {
     if (v == enabled_) return;
     enabled_ = v;
@@ -217,6 +229,7 @@ void TControl::SetText(const std::string& v) {
     if (v == text_) return;
     text_ = v;
     TextChanged();
+    NotifyAccessible(acName);
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
@@ -249,6 +262,9 @@ void TControl::Dispatch(void* message) {
         case CM_MOUSELEAVE:
             // Hand the notification on to the parent, naming this control.
             if (parent_) parent_->Perform(m->Msg, 0, reinterpret_cast<std::intptr_t>(this));
+            return;
+        case WM_CONTEXTMENU:
+            if (ContextMenu(m->LParam)) m->Result = 1;
             return;
         default:
             TComponent::Dispatch(message);
@@ -304,6 +320,9 @@ void TControl::PaintFromPeer(TCanvas& canvas) {
 }
 
 void TControl::MouseDownFromPeer(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick) {
+    // As on the platform, a press in an inactive window activates it before the press
+    // arrives; some window systems report the activation only after the press.
+    if (TCustomForm* form = ParentForm(); form && !form->Active()) form->ActivatedByInput();
     if (doubleClick) {
         shift << ssDouble;
         if (button == mbLeft && clickEvents_) DblClick();
@@ -326,17 +345,30 @@ void TControl::MouseUpFromPeer(TMouseButton button, TShiftState shift, int x, in
         }
     }
     MouseUp(button, shift, x, y);
-    if (button == mbRight && !(Loading())) {
-        // A right click shows the nearest pop-up menu up the parent chain.
-        for (TControl* c = this; c; c = c->parent_) {
-            if (c->popupMenu_) {
-                TPoint p = ClientToScreen({x, y});
-                c->popupMenu_->SetPopupComponent(this);
-                c->popupMenu_->Popup(p.x, p.y);
-                break;
-            }
+    if (button == mbRight && !(Loading())) Perform(WM_CONTEXTMENU, 0, ContextMenuPoint(ClientToScreen({x, y})));
+}
+
+std::intptr_t ContextMenuPoint(TPoint screen) {
+    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(screen.x) & 0xFFFF) |
+                                      ((static_cast<std::uint32_t>(screen.y) & 0xFFFF) << 16));
+}
+
+bool TControl::ContextMenu(std::intptr_t lParam) {
+    // The nearest pop-up menu up the parent chain; from the keyboard it opens over the
+    // control's middle, from the mouse where the click was.
+    for (TControl* c = this; c; c = c->parent_) {
+        if (!c->popupMenu_) continue;
+        TPoint p;
+        if (lParam == -1) {
+            p = ClientToScreen({ClientWidth() / 2, ClientHeight() / 2});
+        } else {
+            p = {static_cast<std::int16_t>(lParam & 0xFFFF), static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
         }
+        c->popupMenu_->SetPopupComponent(this);
+        c->popupMenu_->Popup(p.x, p.y);
+        return true;
     }
+    return false;
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

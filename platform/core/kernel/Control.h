@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/graphics/Canvas.h"
+#include "platform/core/kernel/Accessible.h"
 #include "platform/core/graphics/Color.h"
 #include "platform/core/classes/Component.h"
 #include "platform/core/graphics/Cursor.h"
@@ -14,6 +15,9 @@
 class TWinControl;
 class TPopupMenu;
 class TCustomForm;
+
+// A screen point packed as WM_CONTEXTMENU carries it.
+std::intptr_t ContextMenuPoint(TPoint screen);
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TIdentMap& AlignIdents();
@@ -115,9 +119,20 @@ public:
     virtual void Click();
     virtual void DblClick();
     bool HasParent() const override { return true; }
+    // Whether the control, shown and enabled up to its window, would answer input.
+    bool Answering() const;
+
+    // What assistive technology is told of the control, and its default action.
+    virtual TAccessibleInfo AccessibleInfo() const;
+    virtual void AccessiblePress() { Click(); }
 
 protected:
     virtual std::unique_ptr<IControlPeer> CreatePeer();
+    void NotifyAccessible(TAccessibleChange change) {
+        if (peer_) peer_->AccessibleChanged(change);
+    }
+    // Shows the nearest pop-up menu for WM_CONTEXTMENU's point; false when there is none.
+    bool ContextMenu(std::intptr_t lParam);
     virtual void Paint() {}
     virtual void Resize();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

@@ -30,6 +30,11 @@ const TClassInfo& TCustomForm::StaticClass() {
             .Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition, kPositions, poDesigned)
             .Ord("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled, true)
             .Ord("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false)
+            .Obj("HorzScrollBar", &TCustomForm::HorzScrollBar)
+            .Obj("VertScrollBar", &TCustomForm::VertScrollBar)
+            .Ord("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder)
+            .Ord("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch, 96)
+            .Ord("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight, 13)
             .Ref<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
             .Event("OnClose", &TCustomForm::OnClose, &TCustomForm::OnClose)
             .Event("OnCreate", &TCustomForm::OnCreate, &TCustomForm::OnCreate)
@@ -72,6 +77,18 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
 void TCustomForm::SetBorderIcons(TBorderIcons v) {
     borderIcons_ = v;
     if (FormPeer()) FormPeer()->SetStyle(StyleFlags());
+}
+
+bool TCustomForm::ToolWindow() { return StyleFlags().toolWindow; }
+
+TCustomForm* TCustomForm::OwnerForm() const {
+    for (TComponent* c = Owner(); c; c = c->Owner()) {
+        if (auto* form = dynamic_cast<TCustomForm*>(c)) return form;
+        if (auto* control = dynamic_cast<TControl*>(c); control && control->ParentForm())
+            return control->ParentForm();
+    }
+    TCustomForm* main = Application ? Application->MainForm() : nullptr;
+    return main != this ? main : nullptr;
 }
 
 TFormStyleFlags TCustomForm::StyleFlags() {
@@ -131,6 +148,12 @@ void TCustomForm::AdjustClientRect(TRect&) const {
     // The border lies outside the client area of a window.
 }
 
+TAccessibleInfo TCustomForm::AccessibleInfo() const {
+    TAccessibleInfo info = TWinControl::AccessibleInfo();
+    info.Role = arClient;  // the window itself is named by its caption
+    return info;
+}
+
 void TCustomForm::HandleNeeded() {
     if (HandleAllocated() || !WidgetSet()) return;
     SetPeer(CreatePeer());
@@ -152,8 +175,10 @@ void TCustomForm::ApplyPosition() {
 }
 
 void TCustomForm::Show() {
-    SetVisible(true);
-    if (FormPeer()) FormPeer()->Activate();
+    if (!Visible())
+        SetVisible(true);
+    else if (FormPeer())
+        FormPeer()->Activate();
 }
 
 void TCustomForm::VisibleChanged() {
@@ -168,10 +193,12 @@ void TCustomForm::VisibleChanged() {
             auto it = std::find_if(list.begin(), list.end(),
                                    [](TWinControl* w) { return w->TabStop() && w->CanFocus(); });
             if (it != list.end()) SetFocusedControl(*it);
-        } else if (focused_->Peer()) {
-            focused_->Peer()->SetFocus();
         }
+        // The keyboard goes to that control as soon as the window is active.
+        if (focused_ && focused_->Peer()) focused_->Peer()->SetFocus();
         if (OnShow) OnShow(this);
+        // Showing a form activates it, however it was shown.
+        if (Visible() && FormPeer()) FormPeer()->Activate();
     } else {
         TControl::VisibleChanged();
         if (OnHide) OnHide(this);
@@ -299,6 +326,13 @@ void TCustomForm::ActivatedFromPeer(bool active) {
     } else if (OnDeactivate) {
         OnDeactivate(this);
     }
+}
+
+void TCustomForm::ActivatedByInput() {
+    if (Application)
+        for (TCustomForm* f : std::vector<TCustomForm*>(Application->Forms()))
+            if (f != this && f->Active()) f->ActivatedFromPeer(false);
+    ActivatedFromPeer(true);
 }
 
 void TCustomForm::MinimizedFromPeer() {

@@ -1,6 +1,7 @@
 #pragma once
 // Top-level windows: caption, border, position, closing, modal showing and the focus path.
 #include "platform/core/kernel/BorderStyle.h"
+#include "platform/core/kernel/ControlScrollBar.h"
 #include "platform/core/widgetset/FormPeer.h"
 #include "platform/core/rtl/Set.h"
 #include "platform/core/kernel/WinControl.h"
@@ -37,6 +38,16 @@ public:
     void SetScaled(bool v) { scaled_ = v; }
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v) { keyPreview_ = v; }
+    // Kept as the form file gives them: the window system decides the scaling, and a
+    // form does not scroll.
+    bool OldCreateOrder() const { return oldCreateOrder_; }
+    void SetOldCreateOrder(bool v) { oldCreateOrder_ = v; }
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int v) { pixelsPerInch_ = v; }
+    int TextHeight() const { return textHeight_; }
+    void SetTextHeight(int v) { textHeight_ = v; }
+    TControlScrollBar* HorzScrollBar() { return &horzScrollBar_; }
+    TControlScrollBar* VertScrollBar() { return &vertScrollBar_; }
     TWinControl* ActiveControl() const { return focused_; }
     void SetActiveControl(TWinControl* control);
 
@@ -51,6 +62,12 @@ public:
     void SetModalResult(TModalResult v) { modalResult_ = v; }
     bool Modal() const { return modal_; }
     bool Active() const { return active_; }
+    // A tool window: no taskbar entry, kept above its owner's form, and left alone when
+    // the application hides its windows.
+    bool ToolWindow();
+    // The form a tool window stays above: the nearest form among its owners, or the
+    // main form.
+    TCustomForm* OwnerForm() const;
 
     TCloseEvent OnClose;
     TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide, OnActivate, OnDeactivate;
@@ -67,11 +84,15 @@ public:
     // From the peer.
     void CloseFromPeer();
     void ActivatedFromPeer(bool active);
+    // Input reached this inactive form: whichever form of the application is active
+    // loses the activation first, then this one gains it.
+    void ActivatedByInput();
     void MinimizedFromPeer();
     void FrameChangedFromPeer();
     bool KeyDownForForm(Word& key, TShiftState shift);
 
     void HandleNeeded() override;
+    TAccessibleInfo AccessibleInfo() const override;
     IFormPeer* FormPeer() const { return dynamic_cast<IFormPeer*>(Peer()); }
 
 protected:
@@ -93,6 +114,10 @@ private:
     TPosition position_ = poDesigned;
     bool scaled_ = true;
     bool keyPreview_ = false;
+    bool oldCreateOrder_ = false;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    TControlScrollBar horzScrollBar_{sbHorizontal}, vertScrollBar_{sbVertical};
     bool positioned_ = false;
     bool modal_ = false;
     bool active_ = false;

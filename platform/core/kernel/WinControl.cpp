@@ -200,6 +200,15 @@ void TWinControl::Dispatch(void* message) {
     switch (m->Msg) {
         case CM_ENTER: DoEnter(); return;
         case CM_EXIT: DoExit(); return;
+        case CM_DIALOGCHAR:
+            // Offered to the children in turn until one answers; a hidden or disabled
+            // window's children never do.
+            if (!Visible() || !Enabled()) return;
+            for (TControl* c : std::vector<TControl*>(controls_)) {
+                c->Dispatch(m);
+                if (m->Result) return;
+            }
+            return;
         default: TControl::Dispatch(message);
     }
 }
@@ -232,12 +241,35 @@ bool TWinControl::KeyDownFromPeer(Word& key, TShiftState shift) {
             return false;
         }
     }
+    const bool plainShift = shift.Contains(ssShift) && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+    if (key == VK_APPS || (key == VK_F10 && plainShift)) {
+        if (Perform(WM_CONTEXTMENU, 0, -1)) {
+            key = 0;
+            return false;
+        }
+    }
+    // Alt with a letter or digit: the window's controls may have it as an accelerator.
+    const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    if (letter && shift.Contains(ssAlt) && !shift.Contains(ssCtrl) && form && form->Perform(CM_DIALOGCHAR, key, kAltKeyData)) {
+        key = 0;
+        return false;
+    }
     return true;
 }
 
 bool TWinControl::KeyPressFromPeer(char& key) {
     KeyPress(key);
-    return key != 0;
+    if (key == 0) return false;
+    // Where the focused control takes no characters, a plain one may be an accelerator.
+    const auto ch = static_cast<unsigned char>(key);
+    if (ch > ' ' && ch != 0x7F && !TakesCharacters()) {
+        TCustomForm* form = ParentForm();
+        if (form && form->Perform(CM_DIALOGCHAR, ch, 0)) {
+            key = 0;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TWinControl::KeyUpFromPeer(Word& key, TShiftState shift) {

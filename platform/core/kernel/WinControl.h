@@ -32,6 +32,11 @@ public:
     // Windowed children in tab order.
     std::vector<TWinControl*> TabList() const;
 
+    // Whether the control takes typed characters itself (an edit); where it does not, a
+    // plain character may be another control's accelerator.
+    virtual bool TakesCharacters() const { return false; }
+    // Whether a click gives the control the focus; some take it from the keyboard only.
+    virtual bool FocusOnClick() const { return true; }
     virtual bool Focused() const;
     virtual bool CanFocus() const;
     virtual void SetFocus();

@@ -2,16 +2,24 @@
 
 #include <chrono>
 #include <ctime>
+#include <time.h>
 
 std::int64_t TClockSource::MonotonicMs() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::int64_t TClockSource::BootTimeMs() const {
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
+}
+
 SYSTEMTIME TClockSource::LocalTime() const {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
+    tzset();  // localtime_r keeps the zone it last read; the zone may have changed since
     std::tm tm{};
     localtime_r(&t, &tm);
     SYSTEMTIME st;
@@ -40,3 +48,4 @@ void GetLocalTime(SYSTEMTIME* time) {
 }
 
 std::int64_t MonotonicMs() { return gClock->MonotonicMs(); }
+std::int64_t BootTimeMs() { return gClock->BootTimeMs(); }

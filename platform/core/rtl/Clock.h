@@ -11,8 +11,9 @@ struct SYSTEMTIME {
 class TClockSource {
 public:
     virtual ~TClockSource() = default;
-    virtual std::int64_t MonotonicMs() const;  // milliseconds, never goes back
-    virtual SYSTEMTIME LocalTime() const;      // the local date and time of day
+    virtual std::int64_t MonotonicMs() const;  // milliseconds, never goes back; stops while asleep
+    virtual std::int64_t BootTimeMs() const;   // the same, counting the time asleep too
+    virtual SYSTEMTIME LocalTime() const;      // the local date and time of day, in the zone set now
 };
 
 // The clock in use; SetClockSource(nullptr) restores the system's.
@@ -21,3 +22,4 @@ void SetClockSource(TClockSource* source);
 
 void GetLocalTime(SYSTEMTIME* time);
 std::int64_t MonotonicMs();
+std::int64_t BootTimeMs();

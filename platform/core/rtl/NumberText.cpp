@@ -15,21 +15,7 @@ bool IsSpace(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(s[i]) != prefix[i]) return false;
-    return true;
-}
-
-// The extent of a number without its sign, and where its value lies in powers of the
-// radix: from_chars leaves the value untouched when the result is out of range, so we
+// The extent of a number without its sign, and where its value lies in powers of ten: from_chars leaves the value untouched when the result is out of range, so we
 // need to tell overflow (order > 0) from underflow (order < 0) ourselves.
 struct Extent {
     std::size_t length = 0;  // 0: no number here
@@ -41,18 +27,16 @@ long long AddExponentDigit(long long e, char c) {
     return e > 100000000 ? e : e * 10 + (c - '0');
 }
 
-// Reads digits[.digits][<exp>[sign]digits]; isDigit tells the mantissa's digits, expChar
-// the exponent letter, and digitWeight the exponent's worth of one digit position.
-template <class IsMantissaDigit>
-Extent Scan(std::string_view s, IsMantissaDigit isDigit, char expChar, long long digitWeight) {
+// Reads digits[.digits][e[sign]digits].
+Extent Scan(std::string_view s) {
     std::size_t i = 0;
     long long intDigits = 0, leadingInt = -1;
-    for (; i < s.size() && isDigit(s[i]); ++i, ++intDigits)
+    for (; i < s.size() && IsDigit(s[i]); ++i, ++intDigits)
         if (leadingInt < 0 && s[i] != '0') leadingInt = intDigits;
     long long fracDigits = 0, leadingFrac = -1;
     if (i < s.size() && s[i] == '.') {
         std::size_t j = i + 1;
-        for (; j < s.size() && isDigit(s[j]); ++j, ++fracDigits)
+        for (; j < s.size() && IsDigit(s[j]); ++j, ++fracDigits)
             if (leadingFrac < 0 && s[j] != '0') leadingFrac = fracDigits;
         if (intDigits + fracDigits > 0) i = j;
     }
@@ -60,7 +44,7 @@ Extent Scan(std::string_view s, IsMantissaDigit isDigit, char expChar, long long
     Extent result;
     result.length = i;
     long long exponent = 0;
-    if (i < s.size() && Lower(s[i]) == expChar) {
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         bool negative = false;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) negative = s[j++] == '-';
@@ -71,15 +55,15 @@ Extent Scan(std::string_view s, IsMantissaDigit isDigit, char expChar, long long
         }
     }
     if (leadingInt >= 0)
-        result.order = (intDigits - leadingInt - 1) * digitWeight + exponent;
+        result.order = (intDigits - leadingInt - 1) + exponent;
     else if (leadingFrac >= 0)
-        result.order = -(leadingFrac + 1) * digitWeight + exponent;
+        result.order = -(leadingFrac + 1) + exponent;
     return result;
 }
 
-double Convert(std::string_view digits, std::chars_format format, long long order) {
+double Convert(std::string_view digits, long long order) {
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, format);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     (void)end;
     if (ec == std::errc::result_out_of_range)
         return order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -96,18 +80,7 @@ double TextToFloat(const std::string& text) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     s.remove_prefix(i);
     const double sign = negative ? -1.0 : 1.0;
-
-    if (StartsWithNoCase(s, "inf")) return sign * std::numeric_limits<double>::infinity();
-    if (StartsWithNoCase(s, "nan")) return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
-
-    if (s.size() > 2 && s[0] == '0' && Lower(s[1]) == 'x') {
-        // from_chars' hex format takes neither the "0x" nor the sign; the exponent is binary.
-        const std::string_view rest = s.substr(2);
-        const Extent hex = Scan(rest, IsHexDigit, 'p', 4);
-        if (hex.length > 0) return sign * Convert(rest.substr(0, hex.length), std::chars_format::hex, hex.order);
-        // "0x" without hex digits: like atof, only the "0" is a number.
-    }
-    const Extent dec = Scan(s, IsDigit, 'e', 1);
-    if (dec.length == 0) return 0.0;
-    return sign * Convert(s.substr(0, dec.length), std::chars_format::general, dec.order);
+    const Extent number = Scan(s);
+    if (number.length == 0) return 0.0;
+    return sign * Convert(s.substr(0, number.length), number.order);
 }

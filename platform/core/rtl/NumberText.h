@@ -8,8 +8,8 @@
 //  - leading white space (space, \t, \n, \v, \f, \r) is skipped;
 //  - then an optional sign and decimal digits with an optional "." fraction and an optional
 //    "e"/"E" exponent with optional sign; an "e" not followed by digits is not part of it;
-//  - like atof, "inf", "infinity" and "nan" in any case, and hexadecimal numbers such as
-//    "0x1.8p3", are accepted (a delay typed as "inf" is then handled as non-finite);
+//  - decimal numbers only, as the original platform's run-time reads them: "0x10" reads 0
+//    (the "0" before the "x"), and "inf" or "nan" read 0 (no number);
 //  - reading stops at the first character that does not fit; a text that does not begin
 //    with a number gives 0. No error is ever reported: a magnitude too large gives
 //    +-infinity, one too small 0 or a denormal.

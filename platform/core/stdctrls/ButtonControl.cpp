@@ -1,6 +1,7 @@
 #include "platform/core/stdctrls/ButtonControl.h"
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/PeerRegistry.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
@@ -30,6 +31,19 @@ void TButtonControl::TextChanged() {
 }
 
 void TButtonControl::ClickFromPeer() { Clicked(); }
+
+void TButtonControl::Dispatch(void* message) {
+    auto* m = static_cast<TMessage*>(message);
+    if (m->Msg == CM_DIALOGCHAR) {
+        if (IsAccel(static_cast<unsigned>(m->WParam), Caption()) && CanFocus()) {
+            SetFocus();
+            Clicked();
+            m->Result = 1;
+        }
+        return;
+    }
+    TWinControl::Dispatch(message);
+}
 
 void TButtonControl::Clicked() {
     SetChecked(RadioStyle() ? true : !checked_);

@@ -17,6 +17,8 @@ public:
 
     // The user clicked the native button (mouse or space bar).
     void ClickFromPeer();
+    // Its caption's accelerator focuses and clicks it.
+    void Dispatch(void* message) override;
 
 protected:
     std::unique_ptr<IControlPeer> CreatePeer() override;

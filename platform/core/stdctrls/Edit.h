@@ -16,6 +16,8 @@ public:
     ~TCustomEdit() override;
     DECLARE_CLASS_INFO
 
+    bool TakesCharacters() const override { return true; }
+
     // Hides TControl::Text: read back from the native control while it exists.
     std::string Text() const;
     // A write that changes the text calls OnChange (outside form loading). CharCase

@@ -65,8 +65,16 @@ void TCGauge::SetProgress(int v) {
     v = Clamped(v);
     if (v == progress_) return;
     progress_ = v;
-    // Only a change the eye can see repaints.
-    if (PercentDone() != before) Invalidate();
+    // Only a change the eye can see repaints; a hidden gauge is painted afresh when it shows.
+    if (PercentDone() != before && Showing()) Invalidate();
+    NotifyAccessible(acValue);
+}
+
+TAccessibleInfo TCGauge::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arProgressBar;
+    info.Value = TAccessibleValue{minValue_, maxValue_, progress_};
+    return info;
 }
 
 void TCGauge::AddProgress(int v) {

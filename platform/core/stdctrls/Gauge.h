@@ -37,6 +37,8 @@ public:
     TGaugeKind Kind() const { return kind_; }
     void SetKind(TGaugeKind v);
 
+    TAccessibleInfo AccessibleInfo() const override;
+
 protected:
     void Paint() override;
     void Loaded() override;

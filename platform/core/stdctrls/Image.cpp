@@ -75,3 +75,9 @@ void TImage::Paint() {
         c.Draw(0, 0, bitmap);
     }
 }
+
+TAccessibleInfo TImage::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arGraphic;
+    return info;
+}

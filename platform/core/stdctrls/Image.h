@@ -8,6 +8,8 @@ public:
     explicit TImage(TComponent* owner);
     DECLARE_CLASS_INFO
 
+    TAccessibleInfo AccessibleInfo() const override;
+
     TPicture* Picture() { return &picture_; }
     const TPicture* Picture() const { return &picture_; }
     // Copies the picture; null empties it.

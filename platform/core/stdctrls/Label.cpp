@@ -1,6 +1,7 @@
 #include "platform/core/stdctrls/Label.h"
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& TextLayoutIdents() {
@@ -13,6 +14,7 @@ const TClassInfo& TLabel::StaticClass() {
         c.Enum("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, AlignmentIdents(), taLeftJustify)
             .Ord("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true)
             .Str("Caption", &TControl::Caption, &TControl::SetCaption)
+            .Ref<TWinControl>("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl)
             .Enum("Layout", &TLabel::Layout, &TLabel::SetLayout, TextLayoutIdents(), tlTop)
             .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
             .Ord("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true)
@@ -70,6 +72,38 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
     TGraphicControl::SetBounds(left, top, width, height);
     // Wrapped text takes a different number of lines at a new width.
     if (widthChanged && wordWrap_) AdjustBounds();
+}
+
+void TLabel::SetFocusControl(TWinControl* v) {
+    if (focusControl_) RemoveFreeNotification(focusControl_);
+    focusControl_ = v;
+    if (v) FreeNotification(v);
+}
+
+void TLabel::Notification(TComponent* component, TOperation operation) {
+    TGraphicControl::Notification(component, operation);
+    if (operation == opRemove && component == focusControl_) focusControl_ = nullptr;
+}
+
+void TLabel::Dispatch(void* message) {
+    auto* m = static_cast<TMessage*>(message);
+    if (m->Msg == CM_DIALOGCHAR) {
+        if (focusControl_ && showAccelChar_ && Answering() && IsAccel(static_cast<unsigned>(m->WParam), Caption()) &&
+            focusControl_->CanFocus()) {
+            focusControl_->SetFocus();
+            m->Result = 1;
+        }
+        return;
+    }
+    TGraphicControl::Dispatch(message);
+}
+
+TAccessibleInfo TLabel::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arStaticText;
+    info.Name = showAccelChar_ ? StripAccelChars(Caption()) : Caption();
+    if (showAccelChar_ && focusControl_) info.Accelerator = AcceleratorText(Caption());
+    return info;
 }
 
 void TLabel::TextChanged() {

@@ -1,6 +1,7 @@
 #pragma once
 // Static text painted on its parent: no window of its own, no focus.
 #include "platform/core/kernel/GraphicControl.h"
+#include "platform/core/kernel/WinControl.h"
 #include "platform/core/stdctrls/Panel.h"  // TAlignment
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
@@ -28,9 +29,16 @@ public:
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool v);
 
+    // The control that its accelerator focuses; not owned, forgotten when it goes.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* v);
+
     void SetBounds(int left, int top, int width, int height) override;
+    void Dispatch(void* message) override;
+    TAccessibleInfo AccessibleInfo() const override;
 
 protected:
+    void Notification(TComponent* component, TOperation operation) override;
     void Paint() override;
     void TextChanged() override;
     void FontChanged() override;
@@ -49,4 +57,5 @@ private:
     bool transparent_ = false;
     bool showAccelChar_ = true;
     bool adjusting_ = false;
+    TWinControl* focusControl_ = nullptr;
 };

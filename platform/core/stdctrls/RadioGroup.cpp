@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
@@ -103,6 +104,13 @@ void TRadioGroup::ButtonChecked(TGroupButton* button) {
     if (updating_) return;
     itemIndex_ = button->index_;
     if (OnClick) OnClick(this);
+}
+
+TAccessibleInfo TRadioGroup::AccessibleInfo() const {
+    TAccessibleInfo info = TWinControl::AccessibleInfo();
+    info.Role = arGrouping;
+    info.Name = StripAccelChars(Caption());
+    return info;
 }
 
 void TRadioGroup::SetColumns(int v) {

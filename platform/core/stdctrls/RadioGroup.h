@@ -50,6 +50,7 @@ public:
 
     // The group's own area takes no clicks; OnClick comes when a button gets checked.
     void Click() override {}
+    TAccessibleInfo AccessibleInfo() const override;
 
 protected:
     void Paint() override;

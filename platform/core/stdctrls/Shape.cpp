@@ -61,3 +61,9 @@ void TShape::Paint() {
         case stCircle: c.Ellipse(x, y, x + w, y + h); break;
     }
 }
+
+TAccessibleInfo TShape::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arGraphic;
+    return info;
+}

@@ -12,6 +12,8 @@ public:
     explicit TShape(TComponent* owner);
     DECLARE_CLASS_INFO
 
+    TAccessibleInfo AccessibleInfo() const override;
+
     TShapeType Shape() const { return shape_; }
     void SetShape(TShapeType v);
     // The shape's own pen and brush; changing them repaints. The setters copy.

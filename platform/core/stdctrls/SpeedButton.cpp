@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/kernel/WinControl.h"
 
 const TIdentMap& ButtonLayoutIdents() {
@@ -52,6 +53,7 @@ void TSpeedButton::SetDown(bool v) {
     down_ = v;
     state_ = v ? bsExclusive : bsUp;
     Invalidate();
+    NotifyAccessible(acState);
     if (v) UpdateExclusive();
 }
 
@@ -80,6 +82,7 @@ void TSpeedButton::ButtonPressed(TSpeedButton* sender) {
         down_ = false;
         state_ = bsUp;
         Invalidate();
+        NotifyAccessible(acState);
     }
     allowAllUp_ = sender->AllowAllUp();
 }
@@ -156,6 +159,12 @@ void TSpeedButton::Dispatch(void* message) {
                 if (flat_ && Enabled()) Invalidate();
             }
             return;
+        case CM_DIALOGCHAR:
+            if (IsAccel(static_cast<unsigned>(m->WParam), Caption()) && Answering()) {
+                Press();
+                m->Result = 1;
+            }
+            return;
         case CM_BUTTONPRESSED:
             if (m->WParam == groupIndex_) ButtonPressed(reinterpret_cast<TSpeedButton*>(m->LParam));
             return;
@@ -199,6 +208,39 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     state_ = down_ ? bsExclusive : bsUp;
     Invalidate();
     if (inside) Click();
+}
+
+TAccessibleInfo TSpeedButton::AccessibleInfo() const {
+    TAccessibleInfo info = TGraphicControl::AccessibleInfo();
+    info.Role = arPushButton;
+    info.Name = StripAccelChars(Caption());
+    info.Accelerator = AcceleratorText(Caption());
+    const TButtonState state = State();
+    info.Pressed = state == bsDown || state == bsExclusive;
+    info.Checkable = groupIndex_ != 0;
+    info.Checked = down_;
+    info.Pressable = true;
+    return info;
+}
+
+void TSpeedButton::AccessiblePress() {
+    if (Enabled()) Press();
+}
+
+void TSpeedButton::Press() {
+    if (groupIndex_ != 0) SetDown(!down_);  // may stay down: see AllowAllUp
+    state_ = down_ ? bsExclusive : bsUp;
+    Invalidate();
+    Click();
+}
+
+void TSpeedButton::SetKeyHeld(bool held) {
+    if (down_) return;
+    const TButtonState look = held && Enabled() ? bsDown : bsUp;
+    if (look == state_) return;
+    state_ = look;
+    Invalidate();
+    NotifyAccessible(acState);
 }
 
 void TSpeedButton::EnabledChanged() {

@@ -48,12 +48,20 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
+    // What a whole click with the mouse does, for the keyboard: a grouped button toggles,
+    // then Click.
+    void Press();
+    // The pressed look while a key holds the button, as while the mouse does.
+    void SetKeyHeld(bool held);
+
     // The look now: disabled, pressed while the mouse is held on it, down, or up.
     TButtonState State() const;
 
     // Enter and leave: the parent hears of them first, then the button notes where the
-    // mouse is and, flat and enabled, changes its look.
+    // mouse is and, flat and enabled, changes its look. Its caption's accelerator clicks it.
     void Dispatch(void* message) override;
+    TAccessibleInfo AccessibleInfo() const override;
+    void AccessiblePress() override;
 
 protected:
     // Whether the mouse is over the button, as told by the enter and leave notifications.

@@ -7,8 +7,11 @@
 #include "platform/core/stdctrls/Gauge.h"
 #include "platform/core/stdctrls/Image.h"
 #include "platform/core/stdctrls/Label.h"
+#include "platform/core/stdctrls/ListBox.h"
+#include "platform/core/stdctrls/MonthCalendar.h"
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/RadioGroup.h"
+#include "platform/core/stdctrls/ScrollBox.h"
 #include "platform/core/stdctrls/Shape.h"
 #include "platform/core/stdctrls/SpeedButton.h"
 #include "platform/core/stdctrls/StaticText.h"
@@ -20,6 +23,7 @@ void RegisterStandardClasses() {
                                 &TMenuItem::StaticClass(), &TImageList::StaticClass(), &TEdit::StaticClass(),
                                 &TStaticText::StaticClass(), &TRadioGroup::StaticClass(), &TTrayIcon::StaticClass(),
                                 &TLabel::StaticClass(), &TShape::StaticClass(), &TImage::StaticClass(),
-                                &TSpeedButton::StaticClass(), &TCGauge::StaticClass()})
+                                &TSpeedButton::StaticClass(), &TCGauge::StaticClass(), &TListBox::StaticClass(),
+                                &TScrollBox::StaticClass(), &TMonthCalendar::StaticClass()})
         RegisterClass(*c);
 }

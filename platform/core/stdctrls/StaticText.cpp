@@ -1,6 +1,7 @@
 #include "platform/core/stdctrls/StaticText.h"
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& StaticBorderStyleIdents() {
@@ -102,6 +103,13 @@ void TStaticText::EnabledChanged() {
 void TStaticText::Loaded() {
     TCustomControl::Loaded();
     AdjustBounds();
+}
+
+TAccessibleInfo TStaticText::AccessibleInfo() const {
+    TAccessibleInfo info = TCustomControl::AccessibleInfo();
+    info.Role = arStaticText;
+    info.Name = showAccelChar_ ? StripAccelChars(Caption()) : Caption();
+    return info;
 }
 
 void TStaticText::Paint() {

@@ -21,6 +21,8 @@ public:
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool v);
 
+    TAccessibleInfo AccessibleInfo() const override;
+
 protected:
     void Paint() override;
     void TextChanged() override;

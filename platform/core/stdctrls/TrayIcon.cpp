@@ -145,6 +145,12 @@ void TTrayIcon::Minimize() {
     if (OnMinimize) OnMinimize(this);
 }
 
+bool TTrayIcon::ShowBalloon(const std::string& title, const std::string& text) {
+    if (!TrayAvailable()) return false;
+    peer_->ShowMessage(title, text);
+    return true;
+}
+
 void TTrayIcon::Restore() {
     hiddenToArea_ = false;
     if (Application) Application->ShowWindows();

@@ -42,6 +42,8 @@ public:
     void Restore();
     // Whether the icon is in a notification area at present.
     bool Shown() const { return shown_; }
+    // A balloon message at the icon; false, and nothing shown, without a notification area.
+    bool ShowBalloon(const std::string& title, const std::string& text);
 
     TNotifyEvent OnClick, OnDblClick, OnMinimize, OnRestore;
     TMouseEvent OnMouseDown, OnMouseUp;

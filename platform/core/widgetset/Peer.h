@@ -6,6 +6,9 @@
 #include "platform/core/graphics/Cursor.h"
 #include "platform/core/widgetset/ComponentPeer.h"
 
+// What changed for assistive technology to hear of.
+enum TAccessibleChange { acName, acState, acValue };
+
 class IControlPeer : public virtual IComponentPeer {
 public:
     // Bounds in the parent's client coordinates; negative sizes arrive as zero.
@@ -20,4 +23,5 @@ public:
     virtual void SetHint(const std::string& hint) = 0;  // empty: no tool tip
     virtual void FontChanged() = 0;
     virtual void BringToFront() = 0;  // topmost among its siblings
+    virtual void AccessibleChanged(TAccessibleChange) {}
 };

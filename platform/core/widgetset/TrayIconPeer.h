@@ -14,4 +14,6 @@ public:
     virtual void SetShown(bool shown) = 0;
     virtual void SetToolTip(const std::string& text) = 0;
     virtual bool Available() const = 0;  // whether the desktop has a notification area now
+    // A balloon message pointing at the icon, gone by itself after a while.
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
 };

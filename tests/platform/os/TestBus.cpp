@@ -172,6 +172,17 @@ TMock TMock::Logind(const TTestBus& bus) {
                  QStringLiteral("/org/freedesktop/login1"), true);
 }
 
+TMock TMock::NotificationDaemon(const TTestBus& bus, const std::string& capabilities) {
+    return TMock(bus, {"--session", "-t", "notification_daemon", "-p", "{\"capabilities\": \"" + capabilities + "\"}"},
+                 QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+                 false);
+}
+
+TMock TMock::Timedated(const TTestBus& bus) {
+    return TMock(bus, {"--system", "-t", "timedated"}, QStringLiteral("org.freedesktop.timedate1"),
+                 QStringLiteral("/org/freedesktop/timedate1"), true);
+}
+
 TMock TMock::Service(const TTestBus& bus, const QString& name, const QString& path, const QString& interface) {
     return TMock(bus, {"--session", name.toStdString(), path.toStdString(), interface.toStdString()}, name, path,
                  false);
@@ -233,6 +244,14 @@ void TMock::AddFailingMethod(const QString& interface, const QString& name, cons
                              const QString& errorName, const QString& message) const {
     AddMethod(interface, name, inSig, QString(),
               QStringLiteral("raise dbus.exceptions.DBusException('%1', name='%2')").arg(message, errorName));
+}
+
+void TMock::EmitSignal(const QString& interface, const QString& name, const QString& signature,
+                       const QVariantList& args) const {
+    QVariantList wrapped;
+    for (const QVariant& arg : args) wrapped << QVariant::fromValue(QDBusVariant(arg));
+    Call(path_, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"),
+         {interface, name, signature, wrapped});
 }
 
 std::vector<QVariantList> TMock::CallsOf(const QString& method) const {

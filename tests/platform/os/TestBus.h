@@ -51,6 +51,11 @@ class TMock {
 public:
     // logind's template, as on the system bus.
     static TMock Logind(const TTestBus& bus);
+    // python-dbusmock's notification daemon on the session bus, offering capabilities
+    // (space-separated, e.g. "actions body").
+    static TMock NotificationDaemon(const TTestBus& bus, const std::string& capabilities);
+    // python-dbusmock's timedated on the system bus.
+    static TMock Timedated(const TTestBus& bus);
     // An empty object claiming name, with path and interface as its main object.
     static TMock Service(const TTestBus& bus, const QString& name, const QString& path, const QString& interface);
 
@@ -66,6 +71,9 @@ public:
     // A method that answers with the D-Bus error errorName.
     void AddFailingMethod(const QString& interface, const QString& name, const QString& inSig,
                           const QString& errorName, const QString& message) const;
+    // Emits a signal from the main object; args are wrapped as variants as the mock asks.
+    void EmitSignal(const QString& interface, const QString& name, const QString& signature,
+                    const QVariantList& args) const;
     // The arguments of each call of the main object's method, oldest first.
     std::vector<QVariantList> CallsOf(const QString& method) const;
     // The names of all methods called on the main object, oldest first.

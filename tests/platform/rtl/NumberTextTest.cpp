@@ -27,17 +27,13 @@ TEST(TextToFloat, ReadsTheLeadingNumberAndIgnoresTheRest) {
         {"-.", 0},         {"+", 0},         {"\t\n\v\f\r 7", 7}, {"1,5", 1},
         {"1.2.3", 1.2},    {"12:30", 12},    {" - 3", 0},        {"0012", 12},
         {"1e400", kInf},   {"-1e400", -kInf}, {"1e-400", 0},     {"1e99999999999999999999", kInf},
-        {"inf", kInf},     {"-Infinity", -kInf}, {"INFINITx", kInf}, {"in", 0},
-        {"0x1p3", 8},      {"0X1.8p1", 3},   {"-0x10", -16},     {"0xg", 0},
-        {"0x1p", 1},       {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+        // Decimal only: no hexadecimal, infinity or not-a-number words.
+        {"0x10", 0},       {"0X1.8p1", 0},   {"-0x10", -0.0},    {"12x3", 12},
+        {"inf", 0},        {"-Infinity", 0}, {"nan", 0},         {" NaN", 0},
+        {"1.7976931348623157e308", std::numeric_limits<double>::max()},
         {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
     };
     for (const Case& c : cases) EXPECT_EQ(TextToFloat(c.text), c.expected) << '"' << c.text << '"';
-}
-
-TEST(TextToFloat, NotANumber) {
-    for (const char* text : {"nan", "NaN", " -nan(1)", "nanx"})
-        EXPECT_TRUE(std::isnan(TextToFloat(text))) << text;
 }
 
 TEST(TextToFloat, KeepsTheSignOfZero) {
@@ -46,8 +42,8 @@ TEST(TextToFloat, KeepsTheSignOfZero) {
     EXPECT_FALSE(std::signbit(TextToFloat("-x")));  // no number, so no sign either
 }
 
-// strtod in the "C" locale is the behaviour being reproduced; compare bit for bit on
-// random number-like texts and on long mantissas with large exponents.
+// strtod in the "C" locale reads decimal numbers as the original run-time does; compare bit
+// for bit on random decimal-like texts and on long mantissas with large exponents.
 TEST(TextToFloat, AgreesWithTheCRunTimeInTheCLocale) {
     ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     std::mt19937 random(12345);
@@ -57,7 +53,7 @@ TEST(TextToFloat, AgreesWithTheCRunTimeInTheCLocale) {
     };
     for (int n = 0; n < 200000; ++n) {
         std::string text;
-        for (int i = static_cast<int>(random() % 14); i > 0; --i) text += pick(" \t+-.0123456789eEiInNfFaAxXpP");
+        for (int i = static_cast<int>(random() % 14); i > 0; --i) text += pick(" \t+-.0123456789eE,:");
         ASSERT_TRUE(same(TextToFloat(text), std::strtod(text.c_str(), nullptr))) << '"' << text << '"';
     }
     for (int n = 0; n < 200000; ++n) {

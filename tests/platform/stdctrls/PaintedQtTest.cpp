@@ -646,4 +646,17 @@ TEST_F(Painted, AVerticalGaugeFillsFromTheBottomAndBorderStyleNoneHasNoFrame) {
     EXPECT_EQ(image.pixel(0, 0), Rgb(clWhite));
 }
 
+TEST_F(Painted, AGaugeSetWhileItsWindowIsHiddenShowsItsValueWhenShownAgain) {
+    auto* g = Add<TCGauge>(10, 10, 102, 24);
+    g->SetShowText(false);
+    g->SetProgress(10);
+    Show();
+    form->Hide();
+    g->SetProgress(60);  // not painted now: nothing shows it
+    Pump();
+    form->Show();
+    const QImage image = Grab(g, "gauge_after_hiding");
+    EXPECT_EQ(BoxOf(image, Rgb(clBlack), QRect(1, 1, 100, 22)), (Box{1, 1, 60, 22}));
+}
+
 }  // namespace

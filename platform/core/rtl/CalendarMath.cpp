@@ -1,0 +1,60 @@
+#include "platform/core/rtl/CalendarMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+TDateTime Day(TDateTime date) { return std::trunc(date); }
+}  // namespace
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && IsLeapYear(static_cast<unsigned short>(year))) return 29;
+    return kDays[(month - 1) % 12];
+}
+
+TDateTime IncMonthClamped(TDateTime date, int months) {
+    unsigned short y, m, d;
+    DecodeDate(date, y, m, d);
+    int total = y * 12 + (m - 1) + months;
+    const int year = total / 12, month = total % 12 + 1;
+    const int day = std::min<int>(d, DaysInMonth(year, month));
+    TDateTime result;
+    if (!TryEncodeDate(static_cast<unsigned short>(year), static_cast<unsigned short>(month),
+                       static_cast<unsigned short>(day), result))
+        return Day(date);  // past the calendar's ends: stay
+    return result;
+}
+
+TDateTime FirstOfMonth(TDateTime date) {
+    unsigned short y, m, d;
+    DecodeDate(date, y, m, d);
+    return EncodeDate(y, m, 1);
+}
+
+TDateTime LastOfMonth(TDateTime date) {
+    unsigned short y, m, d;
+    DecodeDate(date, y, m, d);
+    return EncodeDate(y, m, static_cast<unsigned short>(DaysInMonth(y, m)));
+}
+
+int IsoDayOfWeek(TDateTime date) { return (DayOfWeek(date) + 5) % 7 + 1; }
+
+TDateTime MonthGridStart(int year, int month) {
+    const TDateTime first = EncodeDate(static_cast<unsigned short>(year), static_cast<unsigned short>(month), 1);
+    return first - (IsoDayOfWeek(first) - 1);
+}
+
+int IsoWeekNumber(TDateTime date) {
+    const TDateTime day = Day(date);
+    const TDateTime thursday = day - IsoDayOfWeek(day) + 4;
+    unsigned short y, m, d;
+    DecodeDate(thursday, y, m, d);
+    return static_cast<int>((thursday - EncodeDate(y, 1, 1)) / 7) + 1;
+}
+
+TDateTime ClampToLimits(TDateTime date, TDateTime minDate, TDateTime maxDate) {
+    if (minDate != 0 && date < Day(minDate)) return Day(minDate);
+    if (maxDate != 0 && date > Day(maxDate)) return Day(maxDate);
+    return date;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The arithmetic of a month calendar: month lengths, month steps, the grid of a month
+// that starts on Monday, ISO week numbers and date limits. Dates are whole days.
+#include "platform/core/rtl/DateUtils.h"
+
+int DaysInMonth(int year, int month);
+// The same day so many months on (negative: back); a day the target month lacks becomes
+// its last day. Whole days only: the time of day is dropped.
+TDateTime IncMonthClamped(TDateTime date, int months);
+TDateTime FirstOfMonth(TDateTime date);
+TDateTime LastOfMonth(TDateTime date);
+// The Monday on or before the first of the month: the first cell of its grid.
+TDateTime MonthGridStart(int year, int month);
+// Monday 1 .. Sunday 7.
+int IsoDayOfWeek(TDateTime date);
+// The ISO 8601 week (1..53) that holds the date.
+int IsoWeekNumber(TDateTime date);
+// The date moved into the limits; a limit of 0 is no limit.
+TDateTime ClampToLimits(TDateTime date, TDateTime minDate, TDateTime maxDate);

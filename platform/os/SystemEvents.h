@@ -1,0 +1,39 @@
+#pragma once
+// What the system tells a program that waits for a moment of real time: that the machine
+// woke from sleep (logind's PrepareForSleep(false) on the system bus), and that the clock or
+// the time zone changed (a timer on the real-time clock that the kernel cancels when the
+// clock is set; timedated's Timezone property; /etc/localtime replaced). Nothing of this
+// wakes the program while nothing happens.
+#include <functional>
+#include <memory>
+
+class QFileSystemWatcher;
+class QSocketNotifier;
+class TBusConnection;
+class TBusSignal;
+
+class TSystemEvents {
+public:
+    TSystemEvents();
+    ~TSystemEvents();
+    TSystemEvents(const TSystemEvents&) = delete;
+    TSystemEvents& operator=(const TSystemEvents&) = delete;
+
+    // Starts listening (the system bus address is read now); again, it starts afresh.
+    void Watch();
+    void Stop();
+
+    std::function<void()> OnResume;
+    std::function<void()> OnClockChanged;
+
+private:
+    void WatchClock();
+    void WatchLocalTime();
+    void ClockChanged();
+
+    std::shared_ptr<TBusConnection> bus_;
+    std::unique_ptr<TBusSignal> sleep_, timezone_;
+    int clockFd_ = -1;
+    std::unique_ptr<QSocketNotifier> clockNotifier_;
+    std::unique_ptr<QFileSystemWatcher> localTime_;
+};

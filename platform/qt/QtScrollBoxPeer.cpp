@@ -1,0 +1,22 @@
+#include "platform/qt/QtScrollBoxPeer.h"
+
+#include <QVariant>
+
+#include "platform/core/kernel/WinControl.h"
+
+QtScrollBoxPeer::QtScrollBoxPeer(TControl& control)
+    : QtWidgetPeer(control, new QtPaintedWidget(control, ContainerOf(control.Parent()))),
+      viewport_(new QWidget(widget_)) {
+    // The viewport belongs to the control: the mouse over its empty parts is the control's.
+    viewport_->setProperty("vclControl", QVariant::fromValue<void*>(&control));
+    viewport_->setAttribute(Qt::WA_NoMousePropagation);
+    viewport_->setMouseTracking(true);
+    viewportBridge_ = new QtInputBridge(control, viewport_);
+    widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+void QtScrollBoxPeer::SetViewport(const TRect& rect) {
+    viewport_->setGeometry(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    // The bridge reports positions in the control's coordinates.
+    viewportBridge_->SetOffset(QPoint(rect.Left, rect.Top));
+}

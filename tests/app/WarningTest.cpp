@@ -1,0 +1,155 @@
+// The warnings before the request: when they come, the desktop notification against a
+// notification service stand-in on a private session bus, and its buttons.
+#include <QApplication>
+#include <QDBusArgument>
+#include <QElapsedTimer>
+#include <memory>
+
+#include "tests/app/ProgramFixture.h"
+#include "tests/platform/os/TestBus.h"
+
+namespace {
+
+const QString kNotifications = QStringLiteral("org.freedesktop.Notifications");
+
+class Warnings : public ProgramFixture {
+protected:
+    void StartDelay(const std::string& minutes) {
+        form->RadioGroup2->SetItemIndex(1);
+        form->Edit3->SetText("0");
+        form->Edit4->SetText(minutes);
+        form->OkBtnClick(form->OkBtn);
+    }
+    // The moment of the next warning, on the countdown's clock, or -1 when none is armed.
+    std::int64_t NextWarning() const {
+        return form->WarningTimer()->Enabled() ? form->WarningTimer()->NextDueMs() : -1;
+    }
+    void FireWarning() {
+        clock.monotonic = form->WarningTimer()->NextDueMs();
+        form->WarningTimer()->AlarmFromPeer();
+    }
+    template <class Condition>
+    bool PumpUntil(Condition done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    // Lets the replies and signals on their way arrive.
+    void Settle() {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    void StartNotificationService(const std::string& capabilities) {
+        bus_ = std::make_unique<TTestBus>();
+        env_.Set("DBUS_SESSION_BUS_ADDRESS", bus_->Address());
+        daemon_ = std::make_unique<TMock>(TMock::NotificationDaemon(*bus_, capabilities));
+    }
+    std::vector<QVariantList> Notified() const { return daemon_->CallsOf(QStringLiteral("Notify")); }
+    void Click(uint id, const char* key) const {
+        daemon_->EmitSignal(kNotifications, QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                            {id, QString::fromLatin1(key)});
+    }
+
+    TScopedEnv env_;
+    std::unique_ptr<TTestBus> bus_;
+    std::unique_ptr<TMock> daemon_;
+};
+
+}  // namespace
+
+TEST_F(Warnings, ComeOneMinuteBeforeAndFiveMinutesBeforeWhenTheCountdownIsLongerThanTen) {
+    struct Case {
+        const char* minutes;
+        std::vector<std::int64_t> beforeEndMs;
+    };
+    for (const Case& c : {Case{"15", {300'000, 60'000}}, Case{"10", {60'000}}, Case{"1.5", {60'000}},
+                          Case{"1", {}}, Case{"0.5", {}}}) {
+        SCOPED_TRACE(c.minutes);
+        form->BitBtn1Click(form->BitBtn2);
+        const std::int64_t start = clock.monotonic;
+        StartDelay(c.minutes);
+        const std::int64_t end = start + static_cast<std::int64_t>(std::stod(c.minutes) * 60'000);
+        std::vector<std::int64_t> seen;
+        while (NextWarning() >= 0) {
+            seen.push_back(end - NextWarning());
+            FireWarning();
+        }
+        EXPECT_EQ(seen, c.beforeEndMs);
+    }
+}
+
+TEST_F(Warnings, ANotificationWithTheEndingTheTimeLeftTheIconAndTwoButtons) {
+    StartNotificationService("actions body");
+    form->RadioGroup1->SetItemIndex(3);  // restart
+    StartDelay("15");
+    FireWarning();
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+    const QVariantList first = Notified()[0];
+    EXPECT_EQ(first.value(0).toString(), "Sonvara");
+    EXPECT_EQ(first.value(1).toUInt(), 0u) << "a new notification";
+    EXPECT_EQ(first.value(3).toString(), "Sonvara: 5 minutes left");
+    EXPECT_EQ(first.value(4).toString(), "Then it will restart the computer.");
+    EXPECT_EQ(first.value(5).toStringList(),
+              (QStringList{"pause", "Pause", "now", "Restart now", "default", "Show"}));
+    const QVariantMap hints = qdbus_cast<QVariantMap>(first.value(6).value<QDBusArgument>());
+    EXPECT_TRUE(hints.contains("image-data")) << "the program's icon goes with it";
+
+    // The one-minute warning replaces the five-minute one.
+    Settle();  // the reply with the id
+    FireWarning();
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 2; }));
+    EXPECT_EQ(Notified()[1].value(1).toUInt(), 1u);
+    EXPECT_EQ(Notified()[1].value(3).toString(), "Sonvara: 1 minute left");
+}
+
+TEST_F(Warnings, PauseFromTheNotificationIsPauseFromTheMenuAndNowTakesTheEndingAtOnce) {
+    StartNotificationService("actions body");
+    StartDelay("15");
+    FireWarning();
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+    Settle();
+    Click(2, "pause");  // another program's notification: not ours
+    Click(1, "pause");
+    ASSERT_TRUE(PumpUntil([&] { return !form->Timer1->Enabled(); }));
+    EXPECT_EQ(form->OkBtn->GetButtonCaption(), "Re&sume");
+    EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara paused.");
+    EXPECT_EQ(daemon_->CallsOf(QStringLiteral("CloseNotification")).size(), 1u) << "its buttons are stale now";
+    EXPECT_EQ(NextWarning(), -1);
+
+    form->OkBtnClick(form->OkBtn);  // Resume: the warnings are aimed at the new end
+    FireWarning();
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 2; }));
+    Settle();
+    EXPECT_TRUE(session.requests.empty());
+    Click(2, "now");
+    ASSERT_TRUE(PumpUntil([&] { return !session.requests.empty(); }));
+    EXPECT_EQ(session.requests, (std::vector<UINT>{1u}));
+    EXPECT_EQ(beeper.beeps, 1);
+    EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(Warnings, ClosingTheNotificationChangesNothing) {
+    StartNotificationService("actions body");
+    StartDelay("15");
+    FireWarning();
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+    Settle();
+    daemon_->EmitSignal(kNotifications, QStringLiteral("NotificationClosed"), QStringLiteral("uu"), {1u, 2u});
+    Click(1, "pause");  // a click after it closed belongs to no notification of ours
+    Settle();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->OkBtn->GetButtonCaption(), "&Pause");
+    EXPECT_GE(NextWarning(), 0) << "the one-minute warning still comes";
+}
+
+TEST_F(Warnings, AServiceWithoutButtonsGetsTheWayToPauseInTheText) {
+    StartNotificationService("body");
+    StartDelay("15");
+    FireWarning();
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+    EXPECT_TRUE(Notified()[0].value(5).toStringList().isEmpty());
+    EXPECT_EQ(Notified()[0].value(4).toString(),
+              "Then it will power off the computer.\nRight-click the Sonvara icon to pause.");
+}

@@ -1,0 +1,156 @@
+// The month calendar: limits and their messages, OnClick on the title band's arrows and on
+// days with the date already changed, the band's height, keys, size, form files.
+#include "tests/support/FormFixture.h"
+
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/classes/FormWriter.h"
+#include "platform/core/rtl/Clock.h"
+#include "platform/core/stdctrls/MonthCalendar.h"
+#include "platform/core/stdctrls/StandardClasses.h"
+
+namespace {
+
+TDateTime D(int y, int m, int d) {
+    return EncodeDate(static_cast<unsigned short>(y), static_cast<unsigned short>(m), static_cast<unsigned short>(d));
+}
+std::string Text(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
+
+class FixedDay : public TClockSource {
+public:
+    SYSTEMTIME LocalTime() const override {
+        SYSTEMTIME t;
+        t.wYear = 2024;
+        t.wMonth = 5;
+        t.wDay = 15;
+        t.wHour = 10;
+        return t;
+    }
+};
+
+class MonthCalendarTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        SetClockSource(&clock_);
+        Cal = new TMonthCalendar(Form);
+        Cal->SetParent(Form);
+        Cal->SetLeft(10);
+        Cal->SetTop(10);
+        Cal->SetAutoSize(true);
+        Cal->OnClick = TNotifyEvent([this](TObject* s) { Events.push_back("click " + Text(Cal->Date()) + (s == Cal ? "" : " (wrong sender)")); });
+    }
+    void TearDown() override {
+        FormTest::TearDown();
+        SetClockSource(nullptr);
+    }
+    void ClickAt(TRect r) { ClickOn(Cal, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
+
+    FixedDay clock_;
+    TMonthCalendar* Cal = nullptr;
+    Log Events;
+};
+
+TEST_F(MonthCalendarTest, ADateOutsideTheLimitsIsRefusedWithTheLimitInTheMessage) {
+    EXPECT_EQ(Cal->Date(), D(2024, 5, 15)) << "a new calendar shows today";
+    Cal->SetMinDate(D(2024, 5, 10));
+    Cal->SetMaxDate(D(2024, 6, 20) + 0.5);
+    struct Case { TDateTime date; std::string error; } cases[] = {
+        {D(2024, 6, 21), "Date exceeds maximum of " + FormatDateTime("ddddd", D(2024, 6, 20))},
+        {D(2024, 5, 9), "Date is less than minimum of " + FormatDateTime("ddddd", D(2024, 5, 10))},
+        {D(2024, 6, 20) + 0.9, ""},
+        {D(2024, 5, 10), ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        try {
+            Cal->SetDate(c.date);
+        } catch (const EDateTimeError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error) << Text(c.date);
+    }
+    EXPECT_EQ(Cal->Date(), D(2024, 5, 10));
+    EXPECT_THROW(Cal->SetMinDate(D(2024, 7, 1)), EDateTimeError) << "a minimum after the maximum";
+    EXPECT_THROW(Cal->SetMaxDate(D(2024, 5, 1)), EDateTimeError) << "a maximum before the minimum";
+    EXPECT_EQ(Cal->MinDate(), D(2024, 5, 10)) << "a refused limit changes nothing";
+    Cal->SetMinDate(D(2024, 6, 1));
+    EXPECT_EQ(Cal->Date(), D(2024, 6, 1)) << "a new limit takes the date along";
+    Cal->SetMinDate(0);
+    Cal->SetMaxDate(0);
+    Cal->SetDate(D(1990, 1, 1));
+    EXPECT_EQ(Cal->Date(), D(1990, 1, 1)) << "0 is no limit";
+}
+
+TEST_F(MonthCalendarTest, EveryClickRaisesOnClickWithTheDateAlreadyChanged) {
+    ShowForm();
+    Cal->SetDate(D(2024, 1, 31));
+    ClickAt(Cal->NextButtonRect());
+    ClickAt(Cal->NextButtonRect());
+    ClickAt(Cal->PrevButtonRect());
+    ClickAt(Cal->CellRect(0, 0));       // 26 February, shown before March begins
+    ClickOn(Cal, Cal->Width() / 2, 4);  // the title text itself
+    ClickAt(Cal->TodayRect());
+    EXPECT_EQ(Events, (Log{"click 2024-02-29", "click 2024-03-29", "click 2024-02-29", "click 2024-01-29",
+                           "click 2024-01-29", "click 2024-05-15"}));
+}
+
+TEST_F(MonthCalendarTest, DaysAreBelowTheTitleBandAndOutOfLimitDaysCannotBePicked) {
+    ShowForm();
+    const int band = Cal->TitleBandHeight();
+    EXPECT_GT(band, 0);
+    EXPECT_LE(Cal->PrevButtonRect().Bottom, band);
+    EXPECT_LE(Cal->NextButtonRect().Bottom, band);
+    EXPECT_GE(Cal->CellRect(0, 0).Top, band + Cal->RowHeight()) << "the weekday row lies between";
+    Cal->SetMaxDate(D(2024, 5, 20));
+    ClickAt(Cal->CellRect(3, 1));  // Tuesday 21 May
+    EXPECT_EQ(Cal->Date(), D(2024, 5, 15));
+    ClickAt(Cal->CellRect(3, 0));  // Monday 20 May
+    EXPECT_EQ(Cal->Date(), D(2024, 5, 20));
+    EXPECT_EQ(Events.size(), 2u) << "OnClick for both clicks";
+}
+
+TEST_F(MonthCalendarTest, KeysMoveByDayWeekMonthAndToTheMonthsEndsWithinTheLimits) {
+    ShowForm();
+    Cal->SetFocus();
+    Cal->SetDate(D(2024, 1, 31));
+    Cal->SetMaxDate(D(2024, 3, 10));
+    struct Step { int key; TDateTime date; } steps[] = {
+        {Qt::Key_Right, D(2024, 2, 1)}, {Qt::Key_Left, D(2024, 1, 31)}, {Qt::Key_PageDown, D(2024, 2, 29)},
+        {Qt::Key_Up, D(2024, 2, 22)},   {Qt::Key_Down, D(2024, 2, 29)},  {Qt::Key_Home, D(2024, 2, 1)},
+        {Qt::Key_End, D(2024, 2, 29)},  {Qt::Key_PageDown, D(2024, 3, 10)}, {Qt::Key_PageUp, D(2024, 2, 10)},
+    };
+    for (const auto& s : steps) {
+        SendKey(WidgetOf(Cal), s.key);
+        EXPECT_EQ(Text(Cal->Date()), Text(s.date)) << "Qt key " << s.key;
+    }
+}
+
+TEST_F(MonthCalendarTest, AutoSizeTakesTheSizeOneMonthNeeds) {
+    const TPoint plain = Cal->MonthSize();
+    EXPECT_EQ(Cal->Width(), plain.x);
+    EXPECT_EQ(Cal->Height(), plain.y);
+    Cal->SetWeekNumbers(true);
+    EXPECT_EQ(Cal->Width(), plain.x + Cal->ColumnWidth());
+    Cal->SetShowToday(false);
+    EXPECT_EQ(Cal->Height(), plain.y - Cal->RowHeight() - 2);
+    EXPECT_EQ(Cal->TodayRect().Width(), 0);
+}
+
+TEST_F(MonthCalendarTest, FormFilesStoreDatesAsNumbersAndOmitTheDefaults) {
+    RegisterStandardClasses();
+    Cal->SetName("Cal");
+    Cal->SetDate(D(2024, 3, 1));
+    Cal->SetMaxDate(D(2024, 12, 31));
+    const std::string text = WriteComponentText(Cal);
+    EXPECT_NE(text.find("Date = 45352"), std::string::npos) << text;
+    EXPECT_NE(text.find("MaxDate = 45657"), std::string::npos) << text;
+    EXPECT_EQ(text.find("MinDate"), std::string::npos) << "0 is the stored default";
+    auto copy = std::make_unique<TMonthCalendar>(nullptr);
+    ReadComponentText(copy.get(), "object Cal: TMonthCalendar\n  Date = 45352.75\n  MinDate = 45300.0\n"
+                                  "  WeekNumbers = True\nend\n");
+    EXPECT_EQ(copy->Date(), D(2024, 3, 1)) << "whole days";
+    EXPECT_EQ(copy->MinDate(), 45300.0);
+    EXPECT_TRUE(copy->WeekNumbers());
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The scroll box: the bars show only while the children reach past the client area, the
+// client area narrows for them, the position is clamped, scrolling moves the children.
+#include "tests/support/FormFixture.h"
+
+#include "platform/core/classes/FormReader.h"
+#include "platform/core/stdctrls/Panel.h"
+#include "platform/core/stdctrls/ScrollBox.h"
+#include "platform/core/stdctrls/StandardClasses.h"
+
+namespace {
+
+class ScrollBoxTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        Box = new TScrollBox(Form);
+        Box->SetParent(Form);
+        Box->SetBounds(10, 10, 104, 104);  // border 2: 100 x 100 inside
+        Child = new TPanel(Form);
+        Child->SetParent(Box);
+        Child->SetBounds(0, 0, 60, 50);
+    }
+    TScrollBox* Box = nullptr;
+    TPanel* Child = nullptr;
+};
+
+TEST_F(ScrollBoxTest, TheVerticalBarShowsOnlyWhileTheChildrenReachBelowTheClientArea) {
+    ShowForm();
+    auto* v = Box->VertScrollBar();
+    struct Case { int childHeight; bool bar; int clientWidth; } cases[] = {
+        {50, false, 100}, {100, false, 100}, {101, true, 100 - TScrollBox::kBarSize}, {250, true, 84}, {40, false, 100},
+    };
+    for (const auto& c : cases) {
+        Child->SetHeight(c.childHeight);
+        EXPECT_EQ(v->IsScrollBarVisible(), c.bar) << c.childHeight;
+        EXPECT_EQ(Box->ClientWidth(), c.clientWidth) << c.childHeight;
+        EXPECT_EQ(Box->BarRect(sbVertical).Width(), c.bar ? TScrollBox::kBarSize : 0);
+        EXPECT_EQ(WidgetOf(Child)->parentWidget()->width(), c.clientWidth) << "the viewport follows";
+    }
+    EXPECT_FALSE(Box->HorzScrollBar()->IsScrollBarVisible());
+}
+
+TEST_F(ScrollBoxTest, ThePositionIsClampedToItsRangeAndMovesTheChildren) {
+    ShowForm();
+    Child->SetHeight(250);
+    auto* v = Box->VertScrollBar();
+    EXPECT_EQ(v->Range(), 250);
+    EXPECT_EQ(v->Page(), 100);
+    struct Case { int asked, position, childTop; } cases[] = {
+        {30, 30, -30}, {1000, 150, -150}, {-5, 0, 0}, {149, 149, -149},
+    };
+    for (const auto& c : cases) {
+        v->SetPosition(c.asked);
+        EXPECT_EQ(v->Position(), c.position) << c.asked;
+        EXPECT_EQ(Child->Top(), c.childTop) << c.asked;
+        EXPECT_EQ(WidgetOf(Child)->y(), c.childTop) << "the native child moves too";
+    }
+    Child->SetHeight(120);  // the range shrinks under the position
+    EXPECT_EQ(v->Range(), 120);
+    EXPECT_EQ(v->Position(), 20);
+    EXPECT_EQ(Child->Top(), -20);
+}
+
+TEST_F(ScrollBoxTest, ArrowsStepByTheIncrementAndTheTrackByAPage) {
+    ShowForm();
+    Child->SetHeight(400);
+    auto* v = Box->VertScrollBar();
+    const TRect bar = Box->BarRect(sbVertical);
+    const int x = bar.Left + 5;
+    ClickOn(Box, x, bar.Bottom - 3);
+    EXPECT_EQ(v->Position(), 8) << "the lower arrow";
+    ClickOn(Box, x, bar.Bottom - TScrollBox::kBarSize - 3);
+    EXPECT_EQ(v->Position(), 108) << "the track below the thumb";
+    ClickOn(Box, x, bar.Top + 3);
+    EXPECT_EQ(v->Position(), 100) << "the upper arrow";
+}
+
+TEST_F(ScrollBoxTest, FormFilesSetTheBarsAsNestedObjects) {
+    RegisterStandardClasses();
+    ReadComponentText(Box, "object Box: TScrollBox\n  HorzScrollBar.Visible = False\n  VertScrollBar.Style = ssFlat\n"
+                           "  BorderStyle = bsNone\nend\n");
+    EXPECT_FALSE(Box->HorzScrollBar()->Visible());
+    EXPECT_EQ(Box->VertScrollBar()->Style(), ssFlat);
+    ShowForm();
+    Child->SetWidth(300);
+    Child->SetHeight(300);
+    EXPECT_FALSE(Box->HorzScrollBar()->IsScrollBarVisible()) << "an invisible bar never shows";
+    EXPECT_TRUE(Box->VertScrollBar()->IsScrollBarVisible());
+    EXPECT_EQ(Box->ClientRect(), Rect(0, 0, 104 - TScrollBox::kBarSize, 104)) << "no border";
+    EXPECT_EQ(Box->ClientOrigin().x, Box->Parent()->ClientOrigin().x + Box->Left());
+}
+
+}  // namespace
