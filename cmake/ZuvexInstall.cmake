@@ -2,20 +2,24 @@
 # Each library's own CMakeLists.txt lists its headers in its HEADERS file set (their paths
 # in this tree are their include paths) and calls
 #
-#   zuvex_install_library(<target> COMPONENT <Name> [DEPENDS <Names>...] [QT <Qt modules>...])
+#   zuvex_install_library(<target> COMPONENT <Name> [DEPENDS <Names>...] [QT <Qt modules>...]
+#                         [PKGCONFIG <PREFIX>:<module>...])
 #
 # which installs its archive, its headers under include/zuvex, the imported target
-# Zuvex::<Name>, and a file that loads the components and Qt modules it needs before it.
+# Zuvex::<Name>, and a file that loads the components, Qt modules and pkg-config modules
+# it needs before it. A static archive passes on even its private libraries, so a
+# PkgConfig::<PREFIX> target it links must be named here with the same prefix.
 # A library's resources are compiled into its archive (its .qrc among its sources), so they
 # travel with it.
 set(ZUVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Zuvex)
 set(ZUVEX_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/zuvex)
 
 function(zuvex_install_library target)
-  cmake_parse_arguments(ARG "" "COMPONENT" "DEPENDS;QT" ${ARGN})
+  cmake_parse_arguments(ARG "" "COMPONENT" "DEPENDS;QT;PKGCONFIG" ${ARGN})
   set(ZUVEX_COMPONENT ${ARG_COMPONENT})
   set(ZUVEX_COMPONENT_DEPENDS ${ARG_DEPENDS})
   set(ZUVEX_COMPONENT_QT ${ARG_QT})
+  set(ZUVEX_COMPONENT_PKGCONFIG ${ARG_PKGCONFIG})
   string(TOLOWER ${ZUVEX_COMPONENT} lower)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${ZUVEX_COMPONENT} OUTPUT_NAME zuvex-${lower})
   install(TARGETS ${target} EXPORT Zuvex${ZUVEX_COMPONENT}Targets
