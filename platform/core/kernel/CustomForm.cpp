@@ -270,10 +270,19 @@ void TCustomForm::SetFocusedControl(TWinControl* control) {
     if (old == control) return;
     // While the path runs, the focus is taken to lie at the last control passed, so that a
     // handler moving it elsewhere starts from there; its change then ends this one.
+    // A control that refuses to let the focus go raises from its exit notification: the
+    // focus then stays where it was, the native focus goes back to it, and the rest of
+    // the path (exits and enters alike) does not run.
     for (TWinControl* c = old; c && c != this && !(control && c->ContainsControl(control)); c = c->Parent()) {
         TWinControl* rest = c->Parent() == this ? nullptr : c->Parent();
         focused_ = rest;
-        c->Perform(CM_EXIT, 0, 0);
+        try {
+            c->Perform(CM_EXIT, 0, 0);
+        } catch (...) {
+            focused_ = old;
+            if (old->Peer() && !old->Peer()->HasFocus()) old->Peer()->SetFocus();
+            throw;
+        }
         if (focused_ != rest) return;
     }
     std::vector<TWinControl*> enters;
