@@ -200,6 +200,9 @@ void TCustomForm::VisibleChanged() {
         // Showing a form activates it, however it was shown.
         if (Visible() && FormPeer()) FormPeer()->Activate();
     } else {
+        // Hidden by the program: the activation goes with the window, without OnDeactivate
+        // (a drop-down hidden by its own code reports nothing twice).
+        active_ = false;
         TControl::VisibleChanged();
         if (OnHide) OnHide(this);
     }
@@ -337,6 +340,8 @@ void TCustomForm::CloseFromPeer() { Close(); }
 
 void TCustomForm::ActivatedFromPeer(bool active) {
     if (active == active_) return;
+    // A late report for a window hidden meanwhile (a drop-down closed by a press).
+    if (active && !Visible()) return;
     active_ = active;
     if (active) {
         if (OnActivate) OnActivate(this);
