@@ -260,6 +260,30 @@ const char* kForm = R"(object GalleryForm: TForm
     Enabled = False
     TabOrder = 10
   end
+  object DateMaskEdit: TMaskEdit
+    Left = 8
+    Top = 380
+    Width = 121
+    Height = 21
+    EditMask = '!99/99/0000;1; '
+    TabOrder = 11
+    Text = '05.03.2000'
+  end
+  object PhoneMaskEdit: TMaskEdit
+    Left = 140
+    Top = 380
+    Width = 121
+    Height = 21
+    EditMask = '(999) 000-0000;1;_'
+    TabOrder = 12
+  end
+  object HotKey1: THotKey
+    Left = 8
+    Top = 408
+    Width = 121
+    Height = 21
+    TabOrder = 13
+  end
   object Painted: TPanel
     Left = 440
     Top = 8

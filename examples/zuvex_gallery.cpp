@@ -9,6 +9,8 @@
 #include "controls/dropdown/ComboFormUnit.h"
 #include "controls/dropdown/ZuFlatComboPanel.h"
 #include "controls/dropdown/ZuvexFlatComboForm.h"
+#include "controls/edit/ZuFlatMaskEdit.h"
+#include "controls/edit/ZuHotKey.h"
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexCaption.h"
@@ -32,7 +34,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   Top = 0
   Caption = 'Zuvex controls'
   ClientWidth = 640
-  ClientHeight = 370
+  ClientHeight = 430
   Color = clBtnFace
   Font.Name = 'MS Sans Serif'
   Font.Height = -11
@@ -317,9 +319,88 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
     Height = 17
     AutosizeFormWidth = False
   end
+  object RowMask: TLabel
+    Left = 8
+    Top = 332
+    Caption = 'Flat masked edit'
+  end
+  object MaskNormal: TZuFlatMaskEdit
+    Left = 110
+    Top = 330
+    Width = 100
+    Height = 17
+    EditMask = '!99/99/0000;1; '
+    Text = '05.03.2000'
+  end
+  object MaskHot: TZuFlatMaskEdit
+    Left = 215
+    Top = 330
+    Width = 100
+    Height = 17
+    EditMask = '(999) 000-0000;1;_'
+    Text = '(555) 123-4567'
+  end
+  object MaskFocused: TZuFlatMaskEdit
+    Left = 320
+    Top = 330
+    Width = 100
+    Height = 17
+    EditMask = '(999) 000-0000;1;_'
+  end
+  object MaskDisabled: TZuFlatMaskEdit
+    Left = 530
+    Top = 330
+    Width = 100
+    Height = 17
+    EditMask = '!99/99/0000;1; '
+    Text = '05.03.2000'
+    Enabled = False
+  end
+  object RowHotKey: TLabel
+    Left = 8
+    Top = 362
+    Caption = 'Flat hot-key box'
+  end
+  object HotKeyNormal: TZuHotKey
+    Left = 110
+    Top = 360
+    Width = 100
+    Height = 17
+    HotKey = 32833
+    InvalidKeys = [hcNone, hcShift]
+    Modifiers = [hkAlt]
+  end
+  object HotKeyHot: TZuHotKey
+    Left = 215
+    Top = 360
+    Width = 100
+    Height = 17
+    HotKey = 24651
+    InvalidKeys = [hcNone, hcShift]
+    Modifiers = [hkAlt]
+  end
+  object HotKeyFocused: TZuHotKey
+    Left = 320
+    Top = 360
+    Width = 100
+    Height = 17
+    HotKey = 16500
+    InvalidKeys = [hcNone, hcShift]
+    Modifiers = [hkAlt]
+  end
+  object HotKeyDisabled: TZuHotKey
+    Left = 530
+    Top = 360
+    Width = 100
+    Height = 17
+    HotKey = 32833
+    InvalidKeys = [hcNone, hcShift]
+    Modifiers = [hkAlt]
+    Enabled = False
+  end
   object Note: TLabel
     Left = 8
-    Top = 340
+    Top = 400
     Caption = 'Move the mouse over the "normal" column; Tab moves the focus.'
   end
 end
@@ -339,6 +420,10 @@ public:
     TZuvexCaption* BarDown = nullptr;
     TZuFlatPanel* PanelHot = nullptr;
     TZuFlatPanel* PanelFocused = nullptr;
+    TZuFlatMaskEdit* MaskHot = nullptr;
+    TZuFlatMaskEdit* MaskFocused = nullptr;
+    TZuHotKey* HotKeyHot = nullptr;
+    TZuHotKey* HotKeyFocused = nullptr;
     TZuvexFlatComboForm* DropEdit = nullptr;
     TZuFlatComboPanel* DropPanel = nullptr;
 
@@ -390,8 +475,8 @@ private:
 public:
 
     // The states a still picture cannot get from the mouse, set the way the platform would.
-    // One sample holds the focus: the flat edit, or the flat panel when asked.
-    void ShowStates(bool focusPanel) {
+    // One sample holds the focus: the flat edit, or the one named ("panel", "mask", "hotkey").
+    void ShowStates(const std::string& focus) {
         SpeedHot->Perform(CM_MOUSEENTER, 0, 0);
         ButtonHot->Controls(1)->Perform(CM_MOUSEENTER, 0, 0);
         EditHot->Controls(0)->Perform(CM_MOUSEENTER, 0, 0);
@@ -399,11 +484,19 @@ public:
         BarHot->Controls(4)->Perform(CM_MOUSEENTER, 0, 0);
         static_cast<TSpeedButton*>(BarDown->Controls(4))->SetDown(true);
         PanelHot->Perform(CM_MOUSEENTER, 0, 0);
-        if (focusPanel)
+        // The masked edit and the hot-key box sit in an inner panel of their own.
+        Innermost(MaskHot)->Perform(CM_MOUSEENTER, 0, 0);
+        Innermost(HotKeyHot)->Perform(CM_MOUSEENTER, 0, 0);
+        if (focus == "panel")
             PanelFocused->SetFocus();
+        else if (focus == "mask")
+            static_cast<TWinControl*>(Innermost(MaskFocused))->SetFocus();
+        else if (focus == "hotkey")
+            static_cast<TWinControl*>(Innermost(HotKeyFocused))->SetFocus();
         else
             static_cast<TWinControl*>(EditFocused->Controls(0))->SetFocus();
     }
+    static TControl* Innermost(TWinControl* box) { return static_cast<TWinControl*>(box->Controls(0))->Controls(0); }
 };
 
 const TClassInfo& TGalleryForm::StaticClass() {
@@ -418,6 +511,10 @@ const TClassInfo& TGalleryForm::StaticClass() {
             .Field("BarDown", &T::BarDown)
             .Field("PanelHot", &T::PanelHot)
             .Field("PanelFocused", &T::PanelFocused)
+            .Field("MaskHot", &T::MaskHot)
+            .Field("MaskFocused", &T::MaskFocused)
+            .Field("HotKeyHot", &T::HotKeyHot)
+            .Field("HotKeyFocused", &T::HotKeyFocused)
             .Field("DropEdit", &T::DropEdit)
             .Field("DropPanel", &T::DropPanel);
     });
@@ -426,10 +523,10 @@ const TClassInfo& TGalleryForm::StaticClass() {
 
 }  // namespace
 
-// Usage: zuvex_gallery [--focus-panel]
+// Usage: zuvex_gallery [--focus-panel | --focus-mask | --focus-hotkey]
 int main(int argc, char** argv) {
     TQtPlatform platform(argc, argv);
-    const bool focusPanel = argc > 1 && std::string(argv[1]) == "--focus-panel";
+    const std::string focus = argc > 1 && std::string(argv[1]).rfind("--focus-", 0) == 0 ? std::string(argv[1]).substr(8) : "";
     Application->SetTitle("Zuvex gallery");
     RegisterClass(TLabel::StaticClass());
     Zuflatpanel::Register();
@@ -438,6 +535,8 @@ int main(int argc, char** argv) {
     Zuvexlabel::Register();
     Zuvexcaption::Register();
     Zuvexflatedit::Register();
+    Zuflatmaskedit::Register();
+    Zuhotkey::Register();
     Zuvexflatcomboform::Register();
     Zuflatcombopanel::Register();
     Application->Guard([&] {
@@ -446,7 +545,7 @@ int main(int argc, char** argv) {
         ReadComponentText(form, kGalleryForm);
         form->BuildDropDowns();
         form->Show();
-        form->ShowStates(focusPanel);
+        form->ShowStates(focus);
         Application->Run();
     });
     return EXIT_SUCCESS;

@@ -76,6 +76,9 @@ Word VirtualKeyFromQt(const QKeyEvent& event) {
     if (event.modifiers() & Qt::KeypadModifier) {
         if (key == Qt::Key_Plus) return VK_ADD;
         if (key == Qt::Key_Minus) return VK_SUBTRACT;
+        if (key == Qt::Key_Asterisk) return 0x6A;
+        if (key == Qt::Key_Period || key == Qt::Key_Comma) return 0x6E;
+        if (key == Qt::Key_Slash) return 0x6F;
         if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<Word>(0x60 + (key - Qt::Key_0));
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<Word>('0' + (key - Qt::Key_0));
@@ -102,8 +105,40 @@ Word VirtualKeyFromQt(const QKeyEvent& event) {
         case Qt::Key_Insert: return VK_INSERT;
         case Qt::Key_Delete: return VK_DELETE;
         case Qt::Key_Menu: return VK_APPS;
+        // The punctuation keys of the main block, shifted or not (the US layout's pairs).
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon: return 0xBA;
+        case Qt::Key_Equal:
         case Qt::Key_Plus: return 0xBB;
-        case Qt::Key_Minus: return 0xBD;
+        case Qt::Key_Comma:
+        case Qt::Key_Less: return 0xBC;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore: return 0xBD;
+        case Qt::Key_Period:
+        case Qt::Key_Greater: return 0xBE;
+        case Qt::Key_Slash:
+        case Qt::Key_Question: return 0xBF;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde: return 0xC0;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft: return 0xDB;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar: return 0xDC;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight: return 0xDD;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl: return 0xDE;
+        // Shifted digits of the main block.
+        case Qt::Key_Exclam: return '1';
+        case Qt::Key_At: return '2';
+        case Qt::Key_NumberSign: return '3';
+        case Qt::Key_Dollar: return '4';
+        case Qt::Key_Percent: return '5';
+        case Qt::Key_AsciiCircum: return '6';
+        case Qt::Key_Ampersand: return '7';
+        case Qt::Key_Asterisk: return '8';
+        case Qt::Key_ParenLeft: return '9';
+        case Qt::Key_ParenRight: return '0';
         default: return 0;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QEventLoop>
 #include <QImage>
@@ -96,6 +97,14 @@ TRect QtWidgetSet::ScreenRect() const {
     const QRect g = screen->geometry();
     return {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
 }
+
+std::string QtWidgetSet::ClipboardText() const { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtWidgetSet::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void QtWidgetSet::Beep() { QApplication::beep(); }
 
 bool QtWidgetSet::MeasureText(const TFont& font, const std::string& text, unsigned flags, TRect& rect) {
     // The same canvas code that paints the text measures it, on a scratch image.

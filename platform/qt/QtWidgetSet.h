@@ -22,6 +22,9 @@ public:
     TPoint CursorPos() const override;
     TRect ScreenRect() const override;
     bool MeasureText(const TFont& font, const std::string& text, unsigned flags, TRect& rect) override;
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
+    void Beep() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Looks again at what is under the mouse (after input, or a window change).

@@ -112,7 +112,7 @@ class DropDownEdit(unittest.TestCase):
         self.click_button()
         self.wait_events(["edit click", "edit dropdown"])
         self.assert_open(True)
-        self.click(600, 330)  # the gallery's empty area
+        self.click(600, 308)  # the gallery's empty area
         self.wait_events(["edit up"])
         self.assert_open(False)
 

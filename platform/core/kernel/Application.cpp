@@ -54,6 +54,13 @@ void TApplication::ShowException(const std::exception& e) {
     MessageBox(text, title_, MB_OK | MB_ICONERROR);
 }
 
+void TApplication::Beep() {
+    if (OnBeep)
+        OnBeep();
+    else if (WidgetSet())
+        WidgetSet()->Beep();
+}
+
 void TApplication::Guard(const std::function<void()>& fn) {
     try {
         fn();

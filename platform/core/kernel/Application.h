@@ -44,6 +44,9 @@ public:
     std::function<void(const std::exception&)> OnException;
     // Runs fn; an exception from it goes to the exception box instead of unwinding.
     void Guard(const std::function<void()>& fn);
+    // The beep of refused input; OnBeep replaces it (tests count beeps).
+    void Beep();
+    std::function<void()> OnBeep;
 
     // Minimise and restore; a tray icon routes these to itself while it is visible.
     void Minimize();

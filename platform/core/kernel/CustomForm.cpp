@@ -232,6 +232,12 @@ void TCustomForm::DoClose(TCloseAction& action) {
 int TCustomForm::ShowModal() {
     if (Visible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
     if (!WidgetSet()) throw EInvalidOperation("No window system to show a modal window on");
+    // The window that had the activation gets it back when this one closes, as the
+    // platform does; without that the keyboard would go nowhere.
+    TCustomForm* previous = nullptr;
+    if (Application)
+        for (TCustomForm* f : Application->Forms())
+            if (f != this && f->Active()) previous = f;
     modal_ = true;
     modalResult_ = mrNone;
     HandleNeeded();
@@ -247,6 +253,8 @@ int TCustomForm::ShowModal() {
     modal_ = false;
     if (FormPeer()) FormPeer()->SetModal(false);
     Hide();
+    const bool stillThere = previous && Application && std::ranges::count(Application->Forms(), previous) > 0;
+    if (stillThere && previous->Visible() && previous->FormPeer()) previous->FormPeer()->Activate();
     return modalResult_;
 }
 
@@ -265,10 +273,19 @@ void TCustomForm::SetFocusedControl(TWinControl* control) {
     if (old == control) return;
     // While the path runs, the focus is taken to lie at the last control passed, so that a
     // handler moving it elsewhere starts from there; its change then ends this one.
+    // A control that refuses to let the focus go raises from its exit notification: the
+    // focus then stays where it was, the native focus goes back to it, and the rest of
+    // the path (exits and enters alike) does not run.
     for (TWinControl* c = old; c && c != this && !(control && c->ContainsControl(control)); c = c->Parent()) {
         TWinControl* rest = c->Parent() == this ? nullptr : c->Parent();
         focused_ = rest;
-        c->Perform(CM_EXIT, 0, 0);
+        try {
+            c->Perform(CM_EXIT, 0, 0);
+        } catch (...) {
+            focused_ = old;
+            if (old->Peer() && !old->Peer()->HasFocus()) old->Peer()->SetFocus();
+            throw;
+        }
         if (focused_ != rest) return;
     }
     std::vector<TWinControl*> enters;

@@ -3,7 +3,21 @@
 #include <algorithm>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/MaskEngine.h"
 #include "platform/core/widgetset/WidgetSet.h"
+
+namespace {
+
+// Selections count characters, as the native control does, never bytes.
+int CharCount(const std::string& text) { return static_cast<int>(TMaskEngine::Decode(text).size()); }
+
+std::string CharSub(const std::string& text, int start, int length = -1) {
+    const std::u32string chars = TMaskEngine::Decode(text);
+    const auto from = static_cast<size_t>(std::clamp(start, 0, static_cast<int>(chars.size())));
+    return TMaskEngine::Encode(chars.substr(from, length < 0 ? std::u32string::npos : static_cast<size_t>(length)));
+}
+
+}  // namespace
 
 const TIdentMap& EditCharCaseIdents() {
     static const TIdentMap map{{{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}}};
@@ -54,7 +68,7 @@ std::string TCustomEdit::Converted(const std::string& text) const {
     return out;
 }
 
-std::string TCustomEdit::Text() const {
+std::string TCustomEdit::ShownText() const {
     if (IEditPeer* p = EditPeer()) return p->Text();
     return TControl::Text();
 }
@@ -99,7 +113,7 @@ void TCustomEdit::SetCharCase(TEditCharCase v) {
     if (v == charCase_) return;
     charCase_ = v;
     if (IEditPeer* p = EditPeer()) p->SetCharCase(v);
-    SetText(Text());
+    SetText(ShownText());
 }
 
 void TCustomEdit::SetHideSelection(bool v) {
@@ -162,7 +176,7 @@ int TCustomEdit::SelStart() const {
         p->GetSelection(start, length);
         return start;
     }
-    return std::min(selStart_, static_cast<int>(TControl::Text().size()));
+    return std::min(selStart_, CharCount(TControl::Text()));
 }
 
 int TCustomEdit::SelLength() const {
@@ -171,24 +185,21 @@ int TCustomEdit::SelLength() const {
         p->GetSelection(start, length);
         return length;
     }
-    const int size = static_cast<int>(TControl::Text().size());
-    return std::clamp(selLength_, 0, size - SelStart());
+    return std::clamp(selLength_, 0, CharCount(TControl::Text()) - SelStart());
 }
 
 std::string TCustomEdit::SelText() const {
-    const std::string text = Text();
-    const auto start = static_cast<size_t>(std::clamp(SelStart(), 0, static_cast<int>(text.size())));
-    return text.substr(start, static_cast<size_t>(std::max(0, SelLength())));
+    return CharSub(ShownText(), SelStart(), std::max(0, SelLength()));
 }
 
 void TCustomEdit::SetSelStart(int v) { SetSelection(v, 0); }
 
 void TCustomEdit::SetSelLength(int v) { SetSelection(SelStart(), v); }
 
-void TCustomEdit::SelectAll() { SetSelection(0, static_cast<int>(Text().size())); }
+void TCustomEdit::SelectAll() { SetSelection(0, CharCount(ShownText())); }
 
 void TCustomEdit::SetSelection(int start, int length) {
-    const int size = static_cast<int>(Text().size());
+    const int size = CharCount(ShownText());
     // Both ends are clamped to the text; the caret goes to the end named last.
     const long long anchor = std::clamp<long long>(start, 0, size);
     const long long caret = std::clamp<long long>(static_cast<long long>(start) + length, 0, size);
@@ -208,8 +219,8 @@ void TCustomEdit::SetSelText(const std::string& v) {
     }
     const std::string old = TControl::Text();
     const int start = SelStart(), length = SelLength();
-    std::string text = old.substr(0, static_cast<size_t>(start)) + insert + old.substr(static_cast<size_t>(start + length));
-    selStart_ = start + static_cast<int>(insert.size());
+    std::string text = CharSub(old, 0, start) + insert + CharSub(old, start + length);
+    selStart_ = start + CharCount(insert);
     selLength_ = 0;
     if (text == old) return;
     modified_ = true;
@@ -255,4 +266,33 @@ void TCustomEdit::DestroyHandle() {
         modified_ = p->Modified();
     }
     TWinControl::DestroyHandle();
+}
+
+void TCustomEdit::CopyToClipboard() {
+    const std::string text = SelText();
+    if (!text.empty() && WidgetSet()) WidgetSet()->SetClipboardText(text);
+}
+
+void TCustomEdit::CutToClipboard() {
+    if (readOnly_) return;
+    CopyToClipboard();
+    ClearSelection();
+}
+
+void TCustomEdit::PasteFromClipboard() {
+    if (readOnly_ || !WidgetSet()) return;
+    const std::string text = WidgetSet()->ClipboardText();
+    if (!text.empty()) SetSelText(text);
+}
+
+int TCustomEdit::GetSelTextBuf(char* buffer, int bufSize) const {
+    if (!buffer || bufSize < 1) return 0;
+    const std::string text = SelText();
+    size_t n = std::min(text.size(), static_cast<size_t>(bufSize - 1));
+    // Back off to the start of a character rather than cut one in two.
+    if (n < text.size())
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    text.copy(buffer, n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
 }

@@ -18,8 +18,12 @@ public:
 
     bool TakesCharacters() const override { return true; }
 
-    // Hides TControl::Text: read back from the native control while it exists.
-    std::string Text() const;
+    // Hides TControl::Text: read back from the native control while it exists. A masked
+    // edit derives it from the text shown.
+    virtual std::string Text() const { return ShownText(); }
+    // The text as the control shows it.
+    std::string ShownText() const;
+    int GetTextLen() const { return static_cast<int>(Text().size()); }
     // A write that changes the text calls OnChange (outside form loading). CharCase
     // applies; MaxLength does not (it limits the user's typing only).
     void SetText(const std::string& v) override;
@@ -55,10 +59,20 @@ public:
     int SelLength() const;
     void SetSelLength(int v);
     std::string SelText() const;
-    void SetSelText(const std::string& v);  // replaces the selection: a change, sets Modified
+    // Replaces the selection: a change, sets Modified. A masked edit fits it to the mask.
+    virtual void SetSelText(const std::string& v);
     void SelectAll();
     void ClearSelection() { SetSelText(std::string()); }
     void Clear() { SetText(std::string()); }
+
+    // The system clipboard. Cut and paste change nothing in a read-only edit.
+    virtual void CopyToClipboard();
+    virtual void CutToClipboard();
+    virtual void PasteFromClipboard();
+    // Copies at most bufSize - 1 bytes of SelText (never part of a character) and a
+    // terminating zero; returns the bytes copied. Nothing is written when bufSize < 1.
+    virtual int GetSelTextBuf(char* buffer, int bufSize) const;
+    void SetSelTextBuf(const char* buffer) { SetSelText(buffer ? buffer : ""); }
 
     TNotifyEvent OnChange;
 

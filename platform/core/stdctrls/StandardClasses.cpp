@@ -5,9 +5,11 @@
 #include "platform/core/kernel/PopupMenu.h"
 #include "platform/core/stdctrls/Edit.h"
 #include "platform/core/stdctrls/Gauge.h"
+#include "platform/core/stdctrls/HotKey.h"
 #include "platform/core/stdctrls/Image.h"
 #include "platform/core/stdctrls/Label.h"
 #include "platform/core/stdctrls/ListBox.h"
+#include "platform/core/stdctrls/MaskEdit.h"
 #include "platform/core/stdctrls/MonthCalendar.h"
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/RadioGroup.h"
@@ -24,6 +26,7 @@ void RegisterStandardClasses() {
                                 &TStaticText::StaticClass(), &TRadioGroup::StaticClass(), &TTrayIcon::StaticClass(),
                                 &TLabel::StaticClass(), &TShape::StaticClass(), &TImage::StaticClass(),
                                 &TSpeedButton::StaticClass(), &TCGauge::StaticClass(), &TListBox::StaticClass(),
-                                &TScrollBox::StaticClass(), &TMonthCalendar::StaticClass()})
+                                &TScrollBox::StaticClass(), &TMonthCalendar::StaticClass(), &TMaskEdit::StaticClass(),
+                                &THotKey::StaticClass()})
         RegisterClass(*c);
 }

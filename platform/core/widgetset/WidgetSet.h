@@ -36,6 +36,11 @@ public:
     // would, without a canvas (controls that size themselves to their text). False when
     // this widget set cannot measure; rect is then unchanged.
     virtual bool MeasureText(const TFont&, const std::string&, unsigned /*flags*/, TRect& /*rect*/) { return false; }
+    // The system clipboard's text (UTF-8); empty when it holds none.
+    virtual std::string ClipboardText() const = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    // The desktop's simple beep, for input a control refuses.
+    virtual void Beep() = 0;
 
 private:
     TPeerRegistry peers_;

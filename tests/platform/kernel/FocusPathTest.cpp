@@ -5,6 +5,7 @@
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/kernel/CustomForm.h"
+#include "platform/core/rtl/Exceptions.h"
 #include "platform/core/stdctrls/Panel.h"
 
 namespace {
@@ -103,4 +104,25 @@ TEST_F(FocusPath, AHandlerThatMovesTheFocusEndsTheOldPath) {
 TEST_F(FocusPath, RemovingTheFocusedControlsParentClearsTheFocus) {
     delete p1;
     EXPECT_EQ(form->FocusedControl(), nullptr);
+}
+
+TEST_F(FocusPath, ARefusedExitLeavesTheFocusAndEveryNotificationAsTheyWere) {
+    bool refuse = true;
+    e1->OnExit = TNotifyEvent([&](TObject*) {
+        if (refuse) throw EInvalidOperation("refused");
+        gLog.push_back("exit e1");
+    });
+    gLog.clear();
+    EXPECT_THROW(e3->SetFocus(), EInvalidOperation);
+    EXPECT_THROW(form->SetFocusedControl(e2), EInvalidOperation);
+    EXPECT_EQ(form->FocusedControl(), e1);
+    EXPECT_TRUE(e1->Focused());
+    EXPECT_TRUE(gLog.empty()) << gLog.front();
+    // Asking for the focus it already has enters nothing.
+    e1->SetFocus();
+    EXPECT_TRUE(gLog.empty());
+    // Once the exit is allowed, the path runs from where the focus really was.
+    refuse = false;
+    e3->SetFocus();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"exit e1", "exit p2", "exit p1", "enter p3", "enter e3"}));
 }
