@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/classes/Message.h"
 #include "platform/core/kernel/ShortCut.h"
 
 TEST(ShortCutText, NamesTheKeysAMenuOrAHotKeyBoxShows) {
