@@ -67,6 +67,8 @@ void TSonvaraMainForm::SetInputsEnabled(bool enabled) {
 
 void TSonvaraMainForm::OkBtnClick(TObject*) {
     double delay = 0.0;
+    // The countdown counts from the press, not from after the question asked of the system.
+    const std::int64_t pressedMs = MonotonicMs(), pressedBootMs = BootTimeMs();
     SYSTEMTIME now;
     GetLocalTime(&now);
     if (!Timer1->Enabled() && RadioGroup1->ItemIndex() != -1) {
@@ -92,10 +94,10 @@ void TSonvaraMainForm::OkBtnClick(TObject*) {
         Timer1->SetInterval(*step);
         StepCount = 0;
         LengthMs = std::llround(delay * 60000);
-        EndDueMs = MonotonicMs() + LengthMs;
+        EndDueMs = pressedMs + LengthMs;
         ClockTarget = RadioGroup2->ItemIndex() == 0;
         TargetLocalDays = LocalDays(now) + delay / (24 * 60);
-        TargetBootMs = BootTimeMs() + LengthMs;
+        TargetBootMs = pressedBootMs + LengthMs;
         Timer1->SetEnabled(true);
         Notifier.Close();
         Warnings.Aim(EndDueMs, LengthMs);
@@ -152,21 +154,20 @@ void TSonvaraMainForm::Timer1Timer(TObject* Sender) {
         if (rest <= 0xFFFFFFFFLL) Timer1->SetInterval(static_cast<std::uint32_t>(rest));
     }
     if (StepCount != 100) return;
-    Warnings.Stop();
-    Notifier.Close();
-    SystemEvents.Stop();
     MessageBeep(0xFFFFFFFF);
     const int kind = RadioGroup1->ItemIndex();
     if (kind >= 0 && kind < 5)
         RequestEnding(kind);
-    else
-        Close();
+    // Only after the request has gone out: the watchers' farewells to the bus come after it.
+    Warnings.Stop();
+    Notifier.Close();
+    SystemEvents.Stop();
+    if (kind < 0 || kind >= 5) Close();
 }
 
 void TSonvaraMainForm::RequestEnding(int kind) {
     // The answer may take as long as someone needs to type a password; the window, the tray
     // icon and its menu stay live meanwhile.
-    TrayIcon1->SetHint("Sonvara: waiting for the system to answer.");
     const std::weak_ptr<char> alive = Alive;
     const int serial = CountdownSerial;
     ExitWindowsExAsync(kEndingFlags[kind], 0, [this, alive, serial, kind](const TExitResult& result) {
@@ -178,6 +179,7 @@ void TSonvaraMainForm::RequestEnding(int kind) {
                 ReportFailedEnding(kind, result.reason, serial == CountdownSerial);
         });
     });
+    TrayIcon1->SetHint("Sonvara: waiting for the system to answer.");
 }
 
 void TSonvaraMainForm::ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent) {

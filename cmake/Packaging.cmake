@@ -27,10 +27,11 @@ set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "shutdown timer for the desktop
  notification area and shows its progress in the icon's tool tip. The request goes to
  systemd-logind (and, for logging off, to the desktop's session manager).")
 
-# Static archives, headers and the CMake package; building against them needs Qt's.
+# Static archives, headers and the CMake package; building against them needs what they
+# link: Qt's development files and xcb's, found through pkg-config.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libzuvex-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4)")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4), libxcb1-dev, pkg-config")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "flat-look controls for Qt 6 programs (development files)
  The Zuvex controls (flat buttons, link labels, caption bars, flat edit boxes and more)
  and the component library they are built on, whose windows are read from form files:

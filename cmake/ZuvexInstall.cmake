@@ -2,25 +2,36 @@
 # Each library's own CMakeLists.txt lists its headers in its HEADERS file set (their paths
 # in this tree are their include paths) and calls
 #
-#   zuvex_install_library(<target> COMPONENT <Name> [DEPENDS <Names>...] [QT <Qt modules>...])
+#   zuvex_install_library(<target> COMPONENT <Name> [DEPENDS <Names>...] [QT <Qt modules>...]
+#                         [PKGCONFIG <PREFIX>:<module>...])
 #
 # which installs its archive, its headers under include/zuvex, the imported target
-# Zuvex::<Name>, and a file that loads the components and Qt modules it needs before it.
+# Zuvex::<Name>, and a file that loads the components, Qt modules and pkg-config modules
+# it needs before it. A static archive passes on even its private libraries, so a
+# PkgConfig::<PREFIX> target it links must be named here with the same prefix.
 # A library's resources are compiled into its archive (its .qrc among its sources), so they
 # travel with it.
 set(ZUVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Zuvex)
 set(ZUVEX_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/zuvex)
 
 function(zuvex_install_library target)
-  cmake_parse_arguments(ARG "" "COMPONENT" "DEPENDS;QT" ${ARGN})
+  cmake_parse_arguments(ARG "" "COMPONENT" "DEPENDS;QT;PKGCONFIG" ${ARGN})
   set(ZUVEX_COMPONENT ${ARG_COMPONENT})
   set(ZUVEX_COMPONENT_DEPENDS ${ARG_DEPENDS})
   set(ZUVEX_COMPONENT_QT ${ARG_QT})
+  set(ZUVEX_COMPONENT_PKGCONFIG ${ARG_PKGCONFIG})
   string(TOLOWER ${ZUVEX_COMPONENT} lower)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${ZUVEX_COMPONENT} OUTPUT_NAME zuvex-${lower})
   install(TARGETS ${target} EXPORT Zuvex${ZUVEX_COMPONENT}Targets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
           FILE_SET HEADERS DESTINATION ${ZUVEX_INCLUDE_DIR} COMPONENT development)
+  # A stripped install (cpack, --strip) drops the archive's debugging sections too, which
+  # CMake strips from programs and shared libraries only.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT development)
   install(EXPORT Zuvex${ZUVEX_COMPONENT}Targets NAMESPACE Zuvex::
           DESTINATION ${ZUVEX_CMAKE_DIR} COMPONENT development)
   set(loader ${PROJECT_BINARY_DIR}/zuvex/Zuvex${ZUVEX_COMPONENT}Component.cmake)

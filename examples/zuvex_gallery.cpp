@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <cstdio>
+
+#include "controls/dropdown/ComboFormUnit.h"
+#include "controls/dropdown/ZuFlatComboPanel.h"
+#include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuFlatMaskEdit.h"
 #include "controls/edit/ZuHotKey.h"
 #include "controls/edit/ZuvexFlatEdit.h"
@@ -17,6 +22,8 @@
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/stdctrls/Label.h"
+#include "platform/core/stdctrls/ListBox.h"
+#include "platform/core/stdctrls/MonthCalendar.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/core/classes/ClassRegistry.h"
 
@@ -27,7 +34,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   Top = 0
   Caption = 'Zuvex controls'
   ClientWidth = 640
-  ClientHeight = 400
+  ClientHeight = 430
   Color = clBtnFace
   Font.Name = 'MS Sans Serif'
   Font.Height = -11
@@ -288,14 +295,38 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
     Caption = 'HotTrack off'
     HotTrack = False
   end
+  object RowDropDown: TLabel
+    Left = 8
+    Top = 300
+    Caption = 'Drop-down edit'
+  end
+  object DropEdit: TZuvexFlatComboForm
+    Left = 110
+    Top = 296
+    Width = 145
+    Height = 17
+    Text = 'Wednesday'
+  end
+  object RowDropPanel: TLabel
+    Left = 320
+    Top = 300
+    Caption = 'Drop-down panel'
+  end
+  object DropPanel: TZuFlatComboPanel
+    Left = 425
+    Top = 296
+    Width = 90
+    Height = 17
+    AutosizeFormWidth = False
+  end
   object RowMask: TLabel
     Left = 8
-    Top = 302
+    Top = 332
     Caption = 'Flat masked edit'
   end
   object MaskNormal: TZuFlatMaskEdit
     Left = 110
-    Top = 300
+    Top = 330
     Width = 100
     Height = 17
     EditMask = '!99/99/0000;1; '
@@ -303,7 +334,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   end
   object MaskHot: TZuFlatMaskEdit
     Left = 215
-    Top = 300
+    Top = 330
     Width = 100
     Height = 17
     EditMask = '(999) 000-0000;1;_'
@@ -311,14 +342,14 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   end
   object MaskFocused: TZuFlatMaskEdit
     Left = 320
-    Top = 300
+    Top = 330
     Width = 100
     Height = 17
     EditMask = '(999) 000-0000;1;_'
   end
   object MaskDisabled: TZuFlatMaskEdit
     Left = 530
-    Top = 300
+    Top = 330
     Width = 100
     Height = 17
     EditMask = '!99/99/0000;1; '
@@ -327,12 +358,12 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   end
   object RowHotKey: TLabel
     Left = 8
-    Top = 332
+    Top = 362
     Caption = 'Flat hot-key box'
   end
   object HotKeyNormal: TZuHotKey
     Left = 110
-    Top = 330
+    Top = 360
     Width = 100
     Height = 17
     HotKey = 32833
@@ -341,7 +372,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   end
   object HotKeyHot: TZuHotKey
     Left = 215
-    Top = 330
+    Top = 360
     Width = 100
     Height = 17
     HotKey = 24651
@@ -350,7 +381,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   end
   object HotKeyFocused: TZuHotKey
     Left = 320
-    Top = 330
+    Top = 360
     Width = 100
     Height = 17
     HotKey = 16500
@@ -359,7 +390,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   end
   object HotKeyDisabled: TZuHotKey
     Left = 530
-    Top = 330
+    Top = 360
     Width = 100
     Height = 17
     HotKey = 32833
@@ -369,7 +400,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   end
   object Note: TLabel
     Left = 8
-    Top = 370
+    Top = 400
     Caption = 'Move the mouse over the "normal" column; Tab moves the focus.'
   end
 end
@@ -393,6 +424,55 @@ public:
     TZuFlatMaskEdit* MaskFocused = nullptr;
     TZuHotKey* HotKeyHot = nullptr;
     TZuHotKey* HotKeyFocused = nullptr;
+    TZuvexFlatComboForm* DropEdit = nullptr;
+    TZuFlatComboPanel* DropPanel = nullptr;
+
+    // Each drop-down host gets a window of its own: a day list under the edit, a month
+    // calendar under the panel. What happens is logged on stderr for the end-to-end test.
+    void BuildDropDowns() {
+        auto* listForm = new TComboForm(DropEdit);
+        auto* list = new TListBox(listForm);
+        list->SetParent(listForm);
+        list->SetAlign(alClient);
+        list->SetBorderStyle(bsNone);
+        for (const char* day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
+            list->Items()->Add(day);
+        listForm->SetClientHeight(7 * list->ItemHeight());
+        list->OnClick = TNotifyEvent([this, list](TObject*) {
+            DropEdit->SetText(list->Items()->operator[](list->ItemIndex()));
+            Note("picked " + DropEdit->GetText());
+        });
+        list->OnMouseUp = TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { DropEdit->ComboFormHide(); });
+        DropEdit->SetComboForm(listForm);
+        Watch(DropEdit, "edit");
+        DropEdit->OnDropDown = TNotifyEvent([this, list](TObject*) {
+            list->SetItemIndex(list->Items()->IndexOf(DropEdit->GetText()));
+            Note("edit dropdown");
+        });
+
+        auto* calendarForm = new TComboForm(DropPanel);
+        auto* calendar = new TMonthCalendar(calendarForm);
+        calendar->SetParent(calendarForm);
+        calendar->SetAutoSize(true);
+        calendarForm->SetClientWidth(calendar->Width());
+        calendarForm->SetClientHeight(calendar->Height());
+        DropPanel->SetComboForm(calendarForm);
+        Watch(DropPanel, "panel");
+    }
+
+private:
+    static void Note(const std::string& what) {
+        std::fprintf(stderr, "gallery: %s\n", what.c_str());
+        std::fflush(stderr);
+    }
+    template <class Host>
+    void Watch(Host* host, const std::string& name) {
+        host->OnDropDown = TNotifyEvent([name](TObject*) { Note(name + " dropdown"); });
+        host->OnButtonUp = TNotifyEvent([name](TObject*) { Note(name + " up"); });
+        host->OnButtonClick = TNotifyEvent([name](TObject*) { Note(name + " click"); });
+    }
+
+public:
 
     // The states a still picture cannot get from the mouse, set the way the platform would.
     // One sample holds the focus: the flat edit, or the one named ("panel", "mask", "hotkey").
@@ -434,7 +514,9 @@ const TClassInfo& TGalleryForm::StaticClass() {
             .Field("MaskHot", &T::MaskHot)
             .Field("MaskFocused", &T::MaskFocused)
             .Field("HotKeyHot", &T::HotKeyHot)
-            .Field("HotKeyFocused", &T::HotKeyFocused);
+            .Field("HotKeyFocused", &T::HotKeyFocused)
+            .Field("DropEdit", &T::DropEdit)
+            .Field("DropPanel", &T::DropPanel);
     });
     return info;
 }
@@ -455,10 +537,13 @@ int main(int argc, char** argv) {
     Zuvexflatedit::Register();
     Zuflatmaskedit::Register();
     Zuhotkey::Register();
+    Zuvexflatcomboform::Register();
+    Zuflatcombopanel::Register();
     Application->Guard([&] {
         TGalleryForm* form = nullptr;
         Application->CreateForm(form);
         ReadComponentText(form, kGalleryForm);
+        form->BuildDropDowns();
         form->Show();
         form->ShowStates(focus);
         Application->Run();

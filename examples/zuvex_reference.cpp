@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string>
 
+#include "controls/dropdown/ZuFlatComboPanel.h"
+#include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexCaption.h"
@@ -46,6 +48,8 @@ int main() {
     Zuvexlabel::Register();
     Zuvexcaption::Register();
     Zuvexflatedit::Register();
+    Zuvexflatcomboform::Register();
+    Zuflatcombopanel::Register();
     for (const TClassInfo* info : TClassRegistry::Instance().OnPage("Zuvex")) PrintClass(*info);
     return 0;
 }

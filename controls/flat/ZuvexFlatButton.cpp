@@ -155,12 +155,16 @@ void TZuvexFlatButton::Paint() {
 }
 
 TAccessibleInfo TZuvexFlatButton::AccessibleInfo() const {
+    // A screen reader may ask while the button is being freed, its inner button gone.
+    if (!FInnerButton) return TPanel::AccessibleInfo();
     TAccessibleInfo info = FInnerButton->AccessibleInfo();
     info.ChildrenPresentational = true;
     return info;
 }
 
-void TZuvexFlatButton::AccessiblePress() { FInnerButton->AccessiblePress(); }
+void TZuvexFlatButton::AccessiblePress() {
+    if (FInnerButton) FInnerButton->AccessiblePress();
+}
 
 void TZuvexFlatButton::KeyDown(Word& Key, TShiftState Shift) {
     TPanel::KeyDown(Key, Shift);

@@ -50,25 +50,27 @@ bool QtInputBridge::eventFilter(QObject*, QEvent* event) {
 
 bool QtInputBridge::Mouse(QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
-    const QPoint pos = me->position().toPoint() + offset_;
+    const QPoint at = me->position().toPoint() + offset_;
+    TPoint pos{at.x(), at.y()};
     const TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
     TMouseButton button;
-    TControl* control = &control_;
+    TControl* control = control_.MouseTarget(pos);
+    if (!control) return true;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (!MouseButtonFromQt(me->button(), button)) return false;
             if (Application) Application->SetCaptureControl(control);
             Guard([=] {
-                control->MouseDownFromPeer(button, shift, pos.x(), pos.y(), event->type() == QEvent::MouseButtonDblClick);
+                control->MouseDownFromPeer(button, shift, pos.x, pos.y, event->type() == QEvent::MouseButtonDblClick);
             });
             return false;
         case QEvent::MouseButtonRelease:
             if (!MouseButtonFromQt(me->button(), button)) return false;
-            Guard([=] { control->MouseUpFromPeer(button, shift, pos.x(), pos.y()); });
+            Guard([=] { control->MouseUpFromPeer(button, shift, pos.x, pos.y); });
             return false;
         default:
-            Guard([=] { control->MouseMoveFromPeer(shift, pos.x(), pos.y()); });
+            Guard([=] { control->MouseMoveFromPeer(shift, pos.x, pos.y); });
             return false;
     }
 }

@@ -46,6 +46,10 @@ void QtTrayIconPeer::SetShown(bool shown) {
     if (icon_->isVisible() && available && !placedInArea_) icon_->hide();
     placedInArea_ = available;
     icon_->show();
+    // Found among the widgets, not by the icon's geometry, which is a round trip to the X server.
+    embedded_ = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qstrcmp(w->metaObject()->className(), "QSystemTrayIconSys") == 0) embedded_ = true;
     areaWatch_.Arm();
 }
 
@@ -54,8 +58,7 @@ void QtTrayIconPeer::SetToolTip(const std::string& text) {
     // Qt's own icon window (XEmbed) reads its tool tip only when the mouse rests on it: the
     // text is handed over then, or now if a tool tip shows. A notification host over D-Bus
     // (no icon window here) is told at once.
-    const bool embedded = icon_->isVisible() && !icon_->geometry().isEmpty();
-    if (embedded && !QToolTip::isVisible()) return;
+    if (embedded_ && icon_->isVisible() && !QToolTip::isVisible()) return;
     icon_->setToolTip(toolTip_);
 }
 

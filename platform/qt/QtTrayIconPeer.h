@@ -33,4 +33,5 @@ private:
     bool rawMouse_ = false;      // the icon's window reports the mouse itself
     QtTrayAreaWatch areaWatch_;
     QString toolTip_;            // the text to show, handed to the icon when it can be seen
+    bool embedded_ = false;      // Qt shows the icon in a window of its own (XEmbed)
 };

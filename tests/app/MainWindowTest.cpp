@@ -332,3 +332,15 @@ TEST_F(MainWindow, WhenTheLastStepsRemainderIsUsedUpTheRequestGoesAtOnce) {
     EXPECT_EQ(form->StepCountValue(), 100);
     EXPECT_EQ(session.requests.size(), 1u) << "not a whole step later";
 }
+
+TEST_F(MainWindow, TheCountdownCountsFromThePressNotFromTheAnswerToTheQuestionAskedAtStart) {
+    session.whilePreparing = [&] { clock.monotonic += 400; };  // a slow answer from the system
+    const std::int64_t pressed = clock.monotonic;
+    StartDelay("0", "1");
+    while (session.requests.empty()) {
+        ASSERT_LT(form->StepCountValue(), 100);
+        clock.monotonic = form->Timer1->NextDueMs();
+        form->Timer1->AlarmFromPeer();
+    }
+    EXPECT_EQ(clock.monotonic, pressed + 60'000);
+}

@@ -35,8 +35,11 @@ public:
     TExitResult answer{true, {}, {}, {}};
     bool holding = false;
 
+    std::function<void()> whilePreparing;  // e.g. time passing while the system is asked
+
     TExitCapability PrepareExit(UINT flags) override {
         prepared.push_back(flags);
+        if (whilePreparing) whilePreparing();
         return capability;
     }
     void BeginExit(UINT flags, std::function<void(const TExitResult&)> done) override {

@@ -1,10 +1,35 @@
 #pragma once
 // Declares a class's published interface, in the unit that defines the class's
 // StaticClass.
+#include <limits>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 #include "platform/core/classes/ClassInfo.h"
+#include "platform/core/rtl/Exceptions.h"
+
+// An ordinal value for a setter taking T, refused when T cannot hold it (rather than cut
+// down to T's width, which would turn 2147483648 into -2147483648).
+template <class T>
+T CheckedOrdinal(std::int64_t v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (v != 0 && v != 1) throw EConvertError(std::to_string(v) + " is not a boolean value (0 or 1)");
+        return v != 0;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(CheckedOrdinal<std::underlying_type_t<T>>(v));
+    } else if constexpr (std::is_integral_v<T>) {
+        using L = std::numeric_limits<T>;
+        const bool fits = v >= 0 ? static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(L::max())
+                                 : L::is_signed && v >= static_cast<std::int64_t>(L::min());
+        if (!fits)
+            throw EConvertError(std::to_string(v) + " is out of range (" + std::to_string(L::min()) + ".." +
+                                std::to_string(L::max()) + ")");
+        return static_cast<T>(v);
+    } else {
+        return static_cast<T>(v);
+    }
+}
 
 // The value type a property setter takes: a setter method, a field, or a lambda (C*, T).
 template <class S>
@@ -37,7 +62,7 @@ public:
         p.isBool = std::is_same_v<SetterArgT<S>, bool>;
         p.getOrd = [get](TObject* o) { return static_cast<std::int64_t>(Read(get, o)); };
         p.setOrd = [set](TObject* o, std::int64_t v) {
-            Write(set, o, static_cast<SetterArgT<S>>(v));
+            Write(set, o, CheckedOrdinal<SetterArgT<S>>(v));
         };
         return Add(std::move(p));
     }

@@ -23,6 +23,12 @@ std::vector<const TClassInfo*> TClassRegistry::OnPage(const std::string& page) c
     return result;
 }
 
+std::vector<const TClassInfo*> TClassRegistry::All() const {
+    std::vector<const TClassInfo*> result;
+    for (const auto& [name, entry] : classes_) result.push_back(entry.first);
+    return result;
+}
+
 void RegisterClass(const TClassInfo& info) { TClassRegistry::Instance().Register(info); }
 
 void RegisterComponents(const std::string& page, std::initializer_list<const TClassInfo*> classes) {

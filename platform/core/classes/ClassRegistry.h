@@ -15,6 +15,7 @@ public:
     void Register(const TClassInfo& info, const std::string& page = {});
     const TClassInfo* Find(const std::string& className) const;
     std::vector<const TClassInfo*> OnPage(const std::string& page) const;
+    std::vector<const TClassInfo*> All() const;  // by name
 
 private:
     std::map<std::string, std::pair<const TClassInfo*, std::string>> classes_;

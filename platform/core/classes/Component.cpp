@@ -36,28 +36,44 @@ void TComponent::SetName(const std::string& name) {
         if (same && same != this)
             throw EComponentError("A component named " + name + " already exists");
     }
+    if (owner_) owner_->Unindex(this);
     name_ = name;
+    if (owner_) owner_->Index(this);
+}
+
+std::string TComponent::NameKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+void TComponent::Index(TComponent* component) {
+    if (!component->name_.empty()) byName_.emplace(NameKey(component->name_), component);
+}
+
+void TComponent::Unindex(TComponent* component) {
+    if (component->name_.empty()) return;
+    auto [first, last] = byName_.equal_range(NameKey(component->name_));
+    for (auto it = first; it != last; ++it)
+        if (it->second == component) {
+            byName_.erase(it);
+            return;
+        }
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
     if (name.empty()) return nullptr;
-    for (TComponent* c : components_) {
-        const std::string& n = c->Name();
-        if (n.size() == name.size() &&
-            std::equal(n.begin(), n.end(), name.begin(),
-                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                   std::tolower(static_cast<unsigned char>(b)); }))
-            return c;
-    }
-    return nullptr;
+    const auto it = byName_.find(NameKey(name));
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
     if (component->owner_) component->owner_->RemoveComponent(component);
     components_.push_back(component);
     component->owner_ = this;
-    for (TComponent* c : components_)
-        if (c != component) c->Notification(component, opInsert);
+    Index(component);
+    // Only the owner hears of an insertion: no component acts on a sibling's arrival, and
+    // telling every sibling would make building n components cost n * n.
     Notification(component, opInsert);
 }
 
@@ -66,6 +82,7 @@ void TComponent::RemoveComponent(TComponent* component) {
     for (TComponent* c : std::vector<TComponent*>(components_))
         if (c != component) c->Notification(component, opRemove);
     std::erase(components_, component);
+    Unindex(component);
     component->owner_ = nullptr;
 }
 

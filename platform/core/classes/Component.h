@@ -2,6 +2,7 @@
 // Components: ownership, names and free notification.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/rtl/Set.h"
@@ -49,9 +50,16 @@ protected:
     void MarkDestroying() { state_.Include(csDestroying); }
 
 private:
+    static std::string NameKey(const std::string& name);
+    void Index(TComponent* component);
+    void Unindex(TComponent* component);
+
+private:
     TComponent* owner_ = nullptr;
     std::string name_;
     std::vector<TComponent*> components_;
+    // The owned components by name, in lower case: a lookup does not grow with their number.
+    std::unordered_multimap<std::string, TComponent*> byName_;
     std::vector<TComponent*> freeNotifies_;
     TComponentState state_;
 };

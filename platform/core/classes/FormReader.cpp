@@ -50,12 +50,30 @@ private:
         loaded_.clear();
     }
 
+    // Depth first, in file order; the path from the root is kept on a list of our own, as
+    // deep as the file nests.
     void ReadBody(TComponent* target, const TFormObject& node) {
+        struct Open {
+            TComponent* component;
+            const TFormObject* node;
+            size_t nextChild;
+        };
         for (const TFormProperty& p : node.properties) SetProperty(target, p);
-        for (const TFormObject& child : node.children) ReadChild(target, child);
+        std::vector<Open> open{{target, &node, 0}};
+        while (!open.empty()) {
+            Open& top = open.back();
+            if (top.nextChild == top.node->children.size()) {
+                open.pop_back();
+                continue;
+            }
+            const TFormObject& child = top.node->children[top.nextChild++];
+            TComponent* c = CreateChild(top.component, child);
+            for (const TFormProperty& p : child.properties) SetProperty(c, p);
+            open.push_back({c, &child, 0});
+        }
     }
 
-    void ReadChild(TComponent* parent, const TFormObject& node) {
+    TComponent* CreateChild(TComponent* parent, const TFormObject& node) {
         const TClassInfo* cls = TClassRegistry::Instance().Find(node.className);
         if (!cls) Fail(node.line, "class " + node.className + " not found");
         if (!cls->GetFactory()) Fail(node.line, "class " + node.className + " cannot be created from a form file");
@@ -70,7 +88,7 @@ private:
         if (const TFieldInfo* field = root_->ClassType().FindField(node.name)) {
             if (!field->set(root_, c)) Fail(node.line, "field " + node.name + " is not of class " + node.className);
         }
-        ReadBody(c, node);
+        return c;
     }
 
     void SetProperty(TComponent* target, const TFormProperty& p) {

@@ -12,9 +12,46 @@ class Parser {
 public:
     explicit Parser(const std::string& text) : s_(text) {}
 
+    // The objects open at any moment are kept on a list of our own rather than on the
+    // call stack, so that no file can exhaust the stack; their depth is capped.
     TFormObject Root() {
         SkipSpace();
-        TFormObject root = Object();
+        TFormObject root;
+        Header(root);
+        std::vector<TFormObject*> open{&root};
+        while (!open.empty()) {
+            TFormObject& obj = *open.back();
+            SkipSpace();
+            if (AtEnd()) Fail("missing 'end' of object '" + obj.name + "' begun on line " + std::to_string(obj.line));
+            const size_t save = pos_;
+            const int saveLine = line_;
+            const std::string word = DottedIdent();
+            if (word == "end") {
+                open.pop_back();
+                continue;
+            }
+            if (word == "object" || word == "inherited" || word == "inline") {
+                pos_ = save;
+                line_ = saveLine;
+                if (open.size() > kMaxFormNesting)
+                    Fail("objects nested more than " + std::to_string(kMaxFormNesting) + " deep");
+                // Only the innermost open object gains children, so the pointers to the
+                // objects around it stay valid.
+                obj.children.emplace_back();
+                Header(obj.children.back());
+                open.push_back(&obj.children.back());
+                continue;
+            }
+            TFormProperty prop;
+            prop.path = word;
+            prop.line = saveLine;
+            SkipBlanks();
+            if (Peek() != '=') Fail("expected '=' after '" + word + "'");
+            Advance();
+            SkipSpace();
+            prop.value = Value();
+            obj.properties.push_back(std::move(prop));
+        }
         SkipSpace();
         if (pos_ < s_.size()) Fail("text after the final 'end'");
         return root;
@@ -68,14 +105,13 @@ private:
         return name;
     }
 
-    TFormObject Object() {
-        TFormObject obj;
+    // "object Name: TClass", or "object TClass" for a component without a name.
+    void Header(TFormObject& obj) {
         obj.line = line_;
         const std::string keyword = Ident("'object'");
         if (keyword != "object" && keyword != "inherited" && keyword != "inline")
             Fail("expected 'object', found '" + keyword + "'");
         SkipBlanks();
-        // "object Name: TClass", or "object TClass" for a component without a name.
         obj.name = Ident("a component name");
         SkipBlanks();
         if (Peek() == ':') {
@@ -85,29 +121,6 @@ private:
         } else {
             obj.className = obj.name;
             obj.name.clear();
-        }
-        for (;;) {
-            SkipSpace();
-            if (AtEnd()) Fail("missing 'end' of object '" + obj.name + "' begun on line " + std::to_string(obj.line));
-            const size_t save = pos_;
-            const int saveLine = line_;
-            const std::string word = DottedIdent();
-            if (word == "end") return obj;
-            if (word == "object" || word == "inherited" || word == "inline") {
-                pos_ = save;
-                line_ = saveLine;
-                obj.children.push_back(Object());
-                continue;
-            }
-            TFormProperty prop;
-            prop.path = word;
-            prop.line = saveLine;
-            SkipBlanks();
-            if (Peek() != '=') Fail("expected '=' after '" + word + "'");
-            Advance();
-            SkipSpace();
-            prop.value = Value();
-            obj.properties.push_back(std::move(prop));
         }
     }
 
@@ -312,6 +325,18 @@ void Write(const TFormObject& obj, int depth, std::string& out) {
 }  // namespace
 
 TFormObject ParseFormText(const std::string& text) { return Parser(text).Root(); }
+
+TFormObject::~TFormObject() {
+    // Taken apart from a list rather than by nested destructors: the depth of a tree read
+    // from a file must not decide how deep the stack goes.
+    std::vector<TFormObject> pending = std::move(children);
+    while (!pending.empty()) {
+        TFormObject last = std::move(pending.back());
+        pending.pop_back();
+        for (TFormObject& child : last.children) pending.push_back(std::move(child));
+        last.children.clear();
+    }
+}
 
 std::string FormatFormText(const TFormObject& object) {
     std::string out;

@@ -30,7 +30,17 @@ struct TFormObject {
     int line = 0;
     std::vector<TFormProperty> properties;
     std::vector<TFormObject> children;
+
+    TFormObject() = default;
+    TFormObject(const TFormObject&) = default;
+    TFormObject(TFormObject&&) noexcept = default;
+    TFormObject& operator=(const TFormObject&) = default;
+    TFormObject& operator=(TFormObject&&) noexcept = default;
+    ~TFormObject();
 };
+
+// The deepest nesting of objects a form file may have below its outer object.
+constexpr size_t kMaxFormNesting = 10000;
 
 // Parses one object block; throws EReadError naming the line and what is wrong.
 TFormObject ParseFormText(const std::string& text);

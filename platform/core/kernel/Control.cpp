@@ -174,7 +174,9 @@ void TControl::SetParentColor(bool v) {
 }
 
 void TControl::ParentColorChanged() {
-    if (!parentColor_ || !parent_) return;
+    // Nothing to pass on when the colour is already the parent's: reading a deep tree then
+    // costs one step a control, not one a control and each control below it.
+    if (!parentColor_ || !parent_ || color_ == parent_->Color()) return;
     color_ = parent_->Color();
     ColorChanged();
 }
@@ -186,7 +188,7 @@ void TControl::SetParentFont(bool v) {
 }
 
 void TControl::ParentFontChanged() {
-    if (!parentFont_ || !parent_) return;
+    if (!parentFont_ || !parent_ || font_.SameAs(*parent_->Font())) return;
     auto saved = std::move(font_.OnChange);
     font_.Assign(*parent_->Font());
     font_.OnChange = std::move(saved);
@@ -332,6 +334,14 @@ void TControl::MouseDownFromPeer(TMouseButton button, TShiftState shift, int x, 
         clicked_ = !doubleClick && clickEvents_;
     }
     MouseDown(button, shift, x, y);
+}
+
+TControl* TControl::MouseTarget(TPoint& p) {
+    TControl* target = this;
+    for (TControl* c = this; c; c = c->parent_)
+        if (!c->Enabled()) target = c->parent_;
+    if (target && target != this) p = target->ScreenToClient(ClientToScreen(p));
+    return target;
 }
 
 void TControl::MouseMoveFromPeer(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }

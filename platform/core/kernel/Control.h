@@ -112,6 +112,10 @@ public:
     void MouseUpFromPeer(TMouseButton button, TShiftState shift, int x, int y);
     // Whether the control takes the mouse itself; a disabled one still gets enter/leave.
     bool MouseCaptureHeld() const { return captured_; }
+    // Who takes the mouse at p (client coordinates, converted in place): a control that is
+    // disabled, or inside a disabled one, takes none; the nearest enabled control around
+    // it does, as the mouse reaches through a disabled window. Null when none does.
+    TControl* MouseTarget(TPoint& p);
 
     TCustomForm* ParentForm() const;
     TCanvas* Canvas() const { return canvas_; }

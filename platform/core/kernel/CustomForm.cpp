@@ -200,6 +200,9 @@ void TCustomForm::VisibleChanged() {
         // Showing a form activates it, however it was shown.
         if (Visible() && FormPeer()) FormPeer()->Activate();
     } else {
+        // Hidden by the program: the activation goes with the window, without OnDeactivate
+        // (a drop-down hidden by its own code reports nothing twice).
+        active_ = false;
         TControl::VisibleChanged();
         if (OnHide) OnHide(this);
     }
@@ -229,6 +232,12 @@ void TCustomForm::DoClose(TCloseAction& action) {
 int TCustomForm::ShowModal() {
     if (Visible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
     if (!WidgetSet()) throw EInvalidOperation("No window system to show a modal window on");
+    // The window that had the activation gets it back when this one closes, as the
+    // platform does; without that the keyboard would go nowhere.
+    TCustomForm* previous = nullptr;
+    if (Application)
+        for (TCustomForm* f : Application->Forms())
+            if (f != this && f->Active()) previous = f;
     modal_ = true;
     modalResult_ = mrNone;
     HandleNeeded();
@@ -244,6 +253,8 @@ int TCustomForm::ShowModal() {
     modal_ = false;
     if (FormPeer()) FormPeer()->SetModal(false);
     Hide();
+    const bool stillThere = previous && Application && std::ranges::count(Application->Forms(), previous) > 0;
+    if (stillThere && previous->Visible() && previous->FormPeer()) previous->FormPeer()->Activate();
     return modalResult_;
 }
 
@@ -329,6 +340,8 @@ void TCustomForm::CloseFromPeer() { Close(); }
 
 void TCustomForm::ActivatedFromPeer(bool active) {
     if (active == active_) return;
+    // A late report for a window hidden meanwhile (a drop-down closed by a press).
+    if (active && !Visible()) return;
     active_ = active;
     if (active) {
         if (OnActivate) OnActivate(this);

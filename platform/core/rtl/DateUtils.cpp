@@ -49,8 +49,10 @@ bool SplitDateTime(TDateTime dt, long long& dayNumber, long long& msOfDay) {
     long long day = static_cast<long long>(whole);
     long long ms = std::llround(fraction * static_cast<double>(kMSecsPerDay));
     if (ms >= kMSecsPerDay) {
+        // The time runs forward from the day's midnight on both sides of the epoch, so
+        // rounding up to midnight is the following day there too.
         ms -= kMSecsPerDay;
-        day += dt < 0 ? -1 : 1;
+        ++day;
     }
     dayNumber = day + kDateDelta;
     msOfDay = ms;

@@ -118,6 +118,21 @@ TEST_F(FlatButtonTest, ClickAndMouseEventsComeFromTheInnerButtonWithTheFlatButto
     EXPECT_EQ(Events, (Log{"move 12,7", "down 0 shift 12,7", "up 13,8", "click"}));
 }
 
+TEST_F(FlatButtonTest, ADisabledButtonRaisesNoMouseEventAndNoClick) {
+    ShowForm();
+    Button->SetButtonEnabled(false);
+    Button->OnClick = TNotifyEvent([&](TObject*) { Events.push_back("click"); });
+    Button->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { Events.push_back("down"); });
+    Button->OnMouseMove = TMouseMoveEvent([&](TObject*, TShiftState, int, int) { Events.push_back("move"); });
+    Button->OnMouseUp = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { Events.push_back("up"); });
+    SendMouse(Inner(), QEvent::MouseMove, 12, 7);
+    SendMouse(Inner(), QEvent::MouseButtonPress, 12, 7);
+    SendMouse(Inner(), QEvent::MouseButtonRelease, 12, 7);
+    SendMouse(Inner(), QEvent::MouseButtonDblClick, 12, 7);
+    SendMouse(Inner(), QEvent::MouseButtonRelease, 12, 7);
+    EXPECT_EQ(Events, Log{});
+}
+
 TEST_F(FlatButtonTest, EnabledReachesOnlyTheInnerButton) {
     ShowForm();
     int clicks = 0;

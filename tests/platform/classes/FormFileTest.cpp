@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/core/kernel/CustomForm.h"
@@ -202,6 +204,12 @@ TEST_F(FormFile, MalformedFilesGetAnErrorNamingTheLineAndTheFault) {
         {"object X: TValues\n  Bytes = {0G}\nend\n", "line 2: bad hex digit 'G'"},
         {"object X: TTestForm\n  Left = 99999999999999999999\nend\n", "line 2: '99999999999999999999' is not an integer"},
         {"object X: TTestForm\nend\nend\n", "line 3: text after the final 'end'"},
+        {"object X: TTestForm\n  Left = 2147483648\nend\n", "line 2: error setting Left: 2147483648 is out of range"},
+        {"object X: TTestForm\n  Top = -2147483649\nend\n", "line 2: error setting Top: -2147483649 is out of range"},
+        {"object X: TTestForm\n  object T: TTimer\n    Interval = -1\n  end\nend\n",
+         "line 3: error setting Interval: -1 is out of range"},
+        {"object X: TTestForm\n  object P: TPanel\n    Font.Height = 4294967285\n  end\nend\n",
+         "line 3: error setting Font.Height: 4294967285 is out of range"},
         {"", "line 1: expected 'object'"},
     };
     for (const Case& c : cases) {
@@ -219,4 +227,57 @@ TEST_F(FormFile, MalformedFilesGetAnErrorNamingTheLineAndTheFault) {
                 << "got: " << e.what() << "\nwanted: " << c.expected;
         }
     }
+}
+
+namespace {
+
+// A form holding n panels, each inside the one before.
+std::string NestedPanels(int n) {
+    std::string text = "object X: TTestForm\n";
+    for (int i = 0; i < n; ++i) text += "object P" + std::to_string(i) + ": TPanel\nLeft = 1\n";
+    for (int i = 0; i <= n; ++i) text += "end\n";
+    return text;
+}
+
+double SecondsToRead(const std::string& text, int runs) {
+    double best = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        TTestForm form(nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        ReadComponentText(&form, text);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+}  // namespace
+
+TEST_F(FormFile, NestingIsCappedWithAnErrorNamingTheLine) {
+    TTestForm deepest(nullptr);
+    ReadComponentText(&deepest, NestedPanels(static_cast<int>(kMaxFormNesting)));
+    const TComponent* inner = deepest.FindComponent("P" + std::to_string(kMaxFormNesting - 1));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(deepest.ComponentCount(), static_cast<int>(kMaxFormNesting));
+
+    TTestForm tooDeep(nullptr);
+    const int line = 1 + 2 * static_cast<int>(kMaxFormNesting) + 1;  // the object one level too deep
+    try {
+        ReadComponentText(&tooDeep, NestedPanels(static_cast<int>(kMaxFormNesting) + 1));
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(std::string(e.what()), "Form file line " + std::to_string(line) + ": objects nested more than " +
+                                             std::to_string(kMaxFormNesting) + " deep");
+    }
+    EXPECT_EQ(tooDeep.ComponentCount(), 0) << "nothing is built from a file that does not parse";
+}
+
+TEST_F(FormFile, ReadingANestedTreeCostsNoMoreThanReadingAFlatOne) {
+    // The same 8000 panels, each inside the one before, or side by side: a cost per control
+    // that grew with its depth would make the first some hundred times slower.
+    std::string flat = "object X: TTestForm\n";
+    for (int i = 0; i < 8000; ++i) flat += "object P" + std::to_string(i) + ": TPanel\nLeft = 1\nend\n";
+    flat += "end\n";
+    const double side = SecondsToRead(flat, 2);
+    const double nested = SecondsToRead(NestedPanels(8000), 2);
+    EXPECT_LT(nested, 4 * side) << side << " s side by side, " << nested << " s nested";
 }

@@ -122,7 +122,31 @@ TEST(DecodeDate, ATimeRoundingToMidnightBelongsToTheNextDay) {
     const double almostMidnight = (86400000.0 - 0.4) / 86400000.0;
     EXPECT_EQ(Show(Decoded(EncodeDate(2023, 12, 31) + almostMidnight)), "1.1.2024");
     EXPECT_EQ(DecodedTime(EncodeDate(2023, 12, 31) + almostMidnight), "0:0:0.0");
-    EXPECT_EQ(Show(Decoded(-1 - almostMidnight)), "28.12.1899");
+}
+
+TEST(DecodeDate, AcrossTheEpochATimeRoundingToMidnightStillMovesForward) {
+    // Before 30.12.1899 the integer part is the day and the fraction the time from its
+    // midnight, so a time that rounds up to midnight belongs to the following day there too.
+    const struct {
+        double value;
+        const char* date;
+        const char* time;
+        int dayOfWeek;
+    } cases[] = {
+        {-2.0, "28.12.1899", "0:0:0.0", 5},          {-1.9999999999, "30.12.1899", "0:0:0.0", 7},
+        {-1.5, "29.12.1899", "12:0:0.0", 6},         {-1.0, "29.12.1899", "0:0:0.0", 6},
+        {-0.9999999999, "31.12.1899", "0:0:0.0", 1}, {-0.5, "30.12.1899", "12:0:0.0", 7},
+        {-0.0000000001, "30.12.1899", "0:0:0.0", 7}, {0.0, "30.12.1899", "0:0:0.0", 7},
+        {0.9999999999, "31.12.1899", "0:0:0.0", 1},  {1.0, "31.12.1899", "0:0:0.0", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Show(Decoded(c.value)), c.date) << c.value;
+        EXPECT_EQ(DecodedTime(c.value), c.time) << c.value;
+        EXPECT_EQ(DayOfWeek(c.value), c.dayOfWeek) << c.value;
+    }
+    // The first day the platform holds, and the day before it.
+    EXPECT_EQ(Show(Decoded(EncodeDate(1, 1, 1) - 0.9999999999)), "2.1.1");
+    EXPECT_EQ(Show(Decoded(EncodeDate(1, 1, 1) - 1.5)), "0.0.0");
 }
 
 TEST(DecodeDate, OutOfRangeGivesZeros) {
