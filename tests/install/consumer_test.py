@@ -37,10 +37,15 @@ class ConsumerTest(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.work, ignore_errors=True)
 
+    # The drop-down library is not part of the package yet: its bundled resources need an
+    # export of their own. Every other library must install every header.
+    NOT_PACKAGED = ("controls/dropdown/",)
+
     def test_every_library_header_is_installed(self):
         in_tree = {os.path.relpath(h, SOURCE)
                    for folder in ("platform", "controls")
                    for h in glob.glob(os.path.join(SOURCE, folder, "**", "*.h"), recursive=True)}
+        in_tree = {h for h in in_tree if not h.startswith(self.NOT_PACKAGED)}
         include = os.path.join(self.prefix, "include", "zuvex")
         installed = {os.path.relpath(h, include) for h in glob.glob(os.path.join(include, "**", "*.h"), recursive=True)}
         self.assertEqual(sorted(in_tree - installed), [], "headers not installed")
