@@ -21,7 +21,7 @@ const TBusObject kNotifications{QStringLiteral("org.freedesktop.Notifications"),
 constexpr int kQueryTimeoutMs = 2000;
 constexpr int kIconSize = 48;
 
-// The icon as the specification's "image-data" hint: width, height, row stride, alpha,
+// The icon as the notification server's "image-data" hint: width, height, row stride, alpha,
 // bits per sample, channels, and the RGBA bytes.
 QVariant IconData() {
     const QIcon icon = QGuiApplication::windowIcon();

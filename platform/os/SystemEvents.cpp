@@ -18,9 +18,9 @@ const char* const kLocalTime = "/etc/localtime";
 // Armed a century ahead on the real-time clock with TFD_TIMER_CANCEL_ON_SET: it does not
 // fire, but a read fails with ECANCELED once the clock has been set.
 bool ArmClockTimer(int fd) {
-    itimerspec spec{};
-    spec.it_value.tv_sec = time(nullptr) + 100LL * 365 * 24 * 3600;
-    return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+    itimerspec alarm{};
+    alarm.it_value.tv_sec = time(nullptr) + 100LL * 365 * 24 * 3600;
+    return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &alarm, nullptr) == 0;
 }
 
 }  // namespace
