@@ -34,7 +34,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   Top = 0
   Caption = 'Zuvex controls'
   ClientWidth = 640
-  ClientHeight = 430
+  ClientHeight = 530
   Color = clBtnFace
   Font.Name = 'MS Sans Serif'
   Font.Height = -11
@@ -398,9 +398,30 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
     Modifiers = [hkAlt]
     Enabled = False
   end
+  object RowComboBox: TLabel
+    Left = 8
+    Top = 392
+    Caption = 'Flat combo box'
+  end
+  object RowComboCalendar: TLabel
+    Left = 320
+    Top = 392
+    Caption = 'Combo calendar'
+  end
+  object RowDatePicker: TLabel
+    Left = 8
+    Top = 422
+    Caption = 'Date picker'
+  end
+  object PaletteList: TLabel
+    Left = 8
+    Top = 456
+    Width = 624
+    WordWrap = True
+  end
   object Note: TLabel
     Left = 8
-    Top = 400
+    Top = 506
     Caption = 'Move the mouse over the "normal" column; Tab moves the focus.'
   end
 end
@@ -426,6 +447,18 @@ public:
     TZuHotKey* HotKeyFocused = nullptr;
     TZuvexFlatComboForm* DropEdit = nullptr;
     TZuFlatComboPanel* DropPanel = nullptr;
+    TLabel* PaletteList = nullptr;
+
+    // What a form designer would offer on the controls' palette page, read from the registry.
+    void ListPalette() {
+        std::string text = "Palette page \"Zuvex\":";
+        const char* separator = " ";
+        for (const TClassInfo* info : TClassRegistry::Instance().OnPage("Zuvex")) {
+            text += separator + info->Name();
+            separator = ", ";
+        }
+        PaletteList->SetCaption(text + ".");
+    }
 
     // Each drop-down host gets a window of its own: a day list under the edit, a month
     // calendar under the panel. What happens is logged on stderr for the end-to-end test.
@@ -516,7 +549,8 @@ const TClassInfo& TGalleryForm::StaticClass() {
             .Field("HotKeyHot", &T::HotKeyHot)
             .Field("HotKeyFocused", &T::HotKeyFocused)
             .Field("DropEdit", &T::DropEdit)
-            .Field("DropPanel", &T::DropPanel);
+            .Field("DropPanel", &T::DropPanel)
+            .Field("PaletteList", &T::PaletteList);
     });
     return info;
 }
@@ -544,6 +578,7 @@ int main(int argc, char** argv) {
         Application->CreateForm(form);
         ReadComponentText(form, kGalleryForm);
         form->BuildDropDowns();
+        form->ListPalette();
         form->Show();
         form->ShowStates(focus);
         Application->Run();

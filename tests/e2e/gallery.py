@@ -1,0 +1,108 @@
+"""The flat gallery on a private desktop with a window manager, for tests that drive its
+controls with xdotool: the window's place, clicks and keys in its client area, the lines
+the gallery logs on stderr, and the framed drop-down windows that open under a control."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from desktop import Screen, wait_for
+
+GALLERY = sys.argv.pop(1) if len(sys.argv) > 1 else "zuvex_gallery"
+
+
+class GalleryCase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.screen = Screen(tray=False, window_manager=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.screen.close()
+
+    def setUp(self):
+        self.log = tempfile.NamedTemporaryFile(prefix="gallery-", suffix=".log", delete=False)
+        env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb")
+        self.gallery = subprocess.Popen([GALLERY], env=env, stdout=subprocess.DEVNULL, stderr=self.log)
+        self.window = wait_for(lambda: self.search("Zuvex controls"), 15, "the gallery window")
+        self.ox, self.oy = self.absolute(self.window)
+        self.seen = 0
+
+    def tearDown(self):
+        self.gallery.terminate()
+        self.gallery.wait(5)
+        self.log.close()
+        os.unlink(self.log.name)
+
+    def x(self, *args):
+        return subprocess.run(["xdotool", *map(str, args)], env=dict(os.environ, DISPLAY=self.screen.name),
+                              capture_output=True, text=True).stdout
+
+    def search(self, name):
+        ids = self.x("search", "--onlyvisible", "--name", name).split()
+        return ids[0] if ids else None
+
+    def absolute(self, window):
+        info = subprocess.run(["xwininfo", "-id", window], env=dict(os.environ, DISPLAY=self.screen.name),
+                              capture_output=True, text=True).stdout
+        value = lambda key: int(next(l for l in info.splitlines() if key in l).split(":")[1])
+        return value("Absolute upper-left X"), value("Absolute upper-left Y")
+
+    def click(self, x, y, button=1):
+        """A click at a point of the gallery's client area."""
+        self.x("mousemove", self.ox + x, self.oy + y, "click", button)
+
+    def click_button(self, rect):
+        """A click on the drop-down button at the right edge of a control (left, top, width, height)."""
+        left, top, width, height = rect
+        self.click(left + width - 5, top + height // 2)
+
+    def key(self, *keys):
+        """Keys to the window that has the keyboard."""
+        self.x("key", "--delay", "60", *keys)
+
+    def events(self):
+        """The gallery's log lines since the last call."""
+        with open(self.log.name) as f:
+            lines = [l.strip()[len("gallery: "):] for l in f if l.startswith("gallery: ")]
+        new, self.seen = lines[self.seen:], len(lines)
+        return new
+
+    def wait_events(self, expected):
+        got = []
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and len(got) < len(expected):
+            got += self.events()
+            time.sleep(0.05)
+        time.sleep(0.2)
+        got += self.events()
+        self.assertEqual(got, expected)
+
+    def window_under(self, rect, width=None):
+        """The mapped top-level window whose frame's top-left corner lies one pixel under the
+        control (left, top, width, height), with the given width if one is given."""
+        left, top, _, height = rect
+        want = (self.ox + left, self.oy + top + height + 1)
+        root = self.screen.x.screen().root
+        for w in root.query_tree().children:
+            try:
+                if w.get_attributes().map_state != 2:
+                    continue
+                g = w.get_geometry()
+                t = w.translate_coords(root, 0, 0)
+                if (-t.x, -t.y) == want and (width is None or g.width == width):
+                    return w
+            except Exception:
+                continue
+        return None
+
+    def assert_open(self, rect, is_open, width=None):
+        if is_open:
+            return wait_for(lambda: self.window_under(rect, width), 5, "the drop-down window")
+        wait_for(lambda: self.window_under(rect, width) is None, 5, "the drop-down window to close")
+        return None
+
+    def screenshot(self, name, default):
+        self.screen.screenshot(os.environ.get(name, default))
