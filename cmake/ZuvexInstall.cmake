@@ -3,27 +3,30 @@
 # in this tree are their include paths) and calls
 #
 #   zuvex_install_library(<target> COMPONENT <Name> [DEPENDS <Names>...] [QT <Qt modules>...]
-#                         [PKGCONFIG <PREFIX>:<module>...])
+#                         [PKGCONFIG <PREFIX>:<module>...] [OBJECTS <object libraries>...])
 #
 # which installs its archive, its headers under include/zuvex, the imported target
 # Zuvex::<Name>, and a file that loads the components, Qt modules and pkg-config modules
 # it needs before it. A static archive passes on even its private libraries, so a
 # PkgConfig::<PREFIX> target it links must be named here with the same prefix.
-# A library's resources are compiled into its archive (its .qrc among its sources), so they
-# travel with it.
+# A library's resources travel with it: qt_add_resources on a static library compiles them
+# into object libraries (its OUTPUT_TARGETS) that every program linking the library takes
+# whole, so their registration is not dropped by the linker; name those under OBJECTS and
+# they install and export with the library.
 set(ZUVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Zuvex)
 set(ZUVEX_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/zuvex)
 
 function(zuvex_install_library target)
-  cmake_parse_arguments(ARG "" "COMPONENT" "DEPENDS;QT;PKGCONFIG" ${ARGN})
+  cmake_parse_arguments(ARG "" "COMPONENT" "DEPENDS;QT;PKGCONFIG;OBJECTS" ${ARGN})
   set(ZUVEX_COMPONENT ${ARG_COMPONENT})
   set(ZUVEX_COMPONENT_DEPENDS ${ARG_DEPENDS})
   set(ZUVEX_COMPONENT_QT ${ARG_QT})
   set(ZUVEX_COMPONENT_PKGCONFIG ${ARG_PKGCONFIG})
   string(TOLOWER ${ZUVEX_COMPONENT} lower)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${ZUVEX_COMPONENT} OUTPUT_NAME zuvex-${lower})
-  install(TARGETS ${target} EXPORT Zuvex${ZUVEX_COMPONENT}Targets
+  install(TARGETS ${target} ${ARG_OBJECTS} EXPORT Zuvex${ZUVEX_COMPONENT}Targets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+          OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/zuvex-objects COMPONENT development
           FILE_SET HEADERS DESTINATION ${ZUVEX_INCLUDE_DIR} COMPONENT development)
   # A stripped install (cpack, --strip) drops the archive's debugging sections too, which
   # CMake strips from programs and shared libraries only.

@@ -45,4 +45,11 @@ object GreeterForm: TGreeterForm
     Spacing = 4
     OnClick = CloseButtonClick
   end
+  object Mood: TZuvexFlatComboForm
+    Left = 12
+    Top = 68
+    Width = 130
+    Height = 17
+    Text = 'cheerful'
+  end
 end

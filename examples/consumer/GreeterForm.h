@@ -1,5 +1,8 @@
 #pragma once
-// The greeter's window, read from its form file: a name to type and a greeting that follows it.
+// The greeter's window, read from its form file: a name to type, a greeting that follows
+// it, and a mood picked from a drop-down list.
+#include "controls/dropdown/ComboFormUnit.h"
+#include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuvexFlatButton.h"
 #include "controls/flat/ZuvexLabel.h"
@@ -15,6 +18,8 @@ public:
     TZuvexFlatEdit* NameEdit = nullptr;
     TZuvexLabel* Greeting = nullptr;
     TZuvexFlatButton* CloseButton = nullptr;
+    TZuvexFlatComboForm* Mood = nullptr;
+    TComboForm* MoodWindow = nullptr;
 
     void NameEditChange(TObject* Sender);
     void CloseButtonClick(TObject* Sender);

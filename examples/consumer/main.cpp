@@ -20,7 +20,9 @@ static void PrintControls(TGreeterForm* form) {
         std::cout << component->Name() << ": " << component->ClassType().Name() << "\n";
     }
     std::cout << "NameEdit.Text = " << form->NameEdit->GetText() << "\n"
-              << "Greeting.Caption = " << form->Greeting->Caption() << "\n";
+              << "Greeting.Caption = " << form->Greeting->Caption() << "\n"
+              << "Mood button picture = " << form->Mood->GetPicture()->Width() << " x "
+              << form->Mood->GetPicture()->Height() << "\n";
 }
 
 int main(int argc, char** argv) {
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     Zuvexflatedit::Register();
     Zuvexflatbutton::Register();
     Zuvexlabel::Register();
+    Zuvexflatcomboform::Register();
     if (argc > 1 && std::string(argv[1]) == "--check") {
         // No message box here: nobody may be there to close it.
         try {

@@ -37,15 +37,10 @@ class ConsumerTest(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.work, ignore_errors=True)
 
-    # The drop-down library is not part of the package yet: its bundled resources need an
-    # export of their own. Every other library must install every header.
-    NOT_PACKAGED = ("controls/dropdown/",)
-
     def test_every_library_header_is_installed(self):
         in_tree = {os.path.relpath(h, SOURCE)
                    for folder in ("platform", "controls")
                    for h in glob.glob(os.path.join(SOURCE, folder, "**", "*.h"), recursive=True)}
-        in_tree = {h for h in in_tree if not h.startswith(self.NOT_PACKAGED)}
         include = os.path.join(self.prefix, "include", "zuvex")
         installed = {os.path.relpath(h, include) for h in glob.glob(os.path.join(include, "**", "*.h"), recursive=True)}
         self.assertEqual(sorted(in_tree - installed), [], "headers not installed")
@@ -66,8 +61,11 @@ class ConsumerTest(unittest.TestCase):
             "NameEdit: TZuvexFlatEdit",
             "Greeting: TZuvexLabel",
             "CloseButton: TZuvexFlatButton",
+            "Mood: TZuvexFlatComboForm",
+            "ComboForm: TComboForm",
             "NameEdit.Text = reader",
             "Greeting.Caption = Hello, reader!",
+            "Mood button picture = 5 x 3",
         ])
 
     def test_unknown_component_is_reported_missing(self):
