@@ -5,6 +5,8 @@
 
 #include "controls/dropdown/ZuFlatComboPanel.h"
 #include "controls/dropdown/ZuvexFlatComboForm.h"
+#include "controls/edit/ZuFlatMaskEdit.h"
+#include "controls/edit/ZuHotKey.h"
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuFlatPanel.h"
 #include "controls/flat/ZuvexCaption.h"
@@ -48,6 +50,8 @@ int main() {
     Zuvexlabel::Register();
     Zuvexcaption::Register();
     Zuvexflatedit::Register();
+    Zuflatmaskedit::Register();
+    Zuhotkey::Register();
     Zuvexflatcomboform::Register();
     Zuflatcombopanel::Register();
     for (const TClassInfo* info : TClassRegistry::Instance().OnPage("Zuvex")) PrintClass(*info);
