@@ -16,13 +16,18 @@ while [[ $# -gt 0 && $1 != -- ]]; do
 done
 shift
 number=$(mktemp)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -f "$number"' EXIT
+ready=$(mktemp -u)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -f "$number" "$ready"' EXIT
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 for _ in $(seq 100); do [[ -s $number ]] && break; sleep 0.1; done
 [[ -s $number ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$number")" QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-if ((wm)); then openbox --sm-disable >/dev/null 2>&1 & sleep 0.5; fi
+if ((wm)); then
+  # openbox runs its startup command once it manages windows; one mapped earlier is lost.
+  openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+  for _ in $(seq 100); do [[ -e $ready ]] && break; sleep 0.1; done
+fi
 if ((tray)); then trayer --edge top --align right --widthtype pixel --width 80 --height 24 >/dev/null 2>&1 & sleep 1; fi
 "$@" &
 sleep "$delay"

@@ -2,6 +2,7 @@
 system and session buses with a logind stand-in, a recording xdg-open, and X helpers."""
 import os
 import select
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -46,8 +47,7 @@ class Screen:
             self._start_xvfb()
             self.x = wait_for(self._connect, 10, "Xvfb")
             if window_manager:
-                self.window_manager = self._spawn(["openbox", "--sm-disable"])
-                wait_for(self.window_manager_running, 10, "the window manager")
+                self._start_window_manager()
             if tray:
                 self.start_tray()
         except BaseException:
@@ -96,6 +96,17 @@ class Screen:
     def _spawn(self, argv):
         return subprocess.Popen(argv, env=dict(os.environ, DISPLAY=self.name),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def _start_window_manager(self):
+        # openbox owns the screen before it is ready to manage windows: a window mapped in
+        # between stays unmapped and unframed. Its startup command runs once it is ready.
+        ready = tempfile.mkdtemp(prefix="openbox-")
+        try:
+            flag = os.path.join(ready, "ready")
+            self.window_manager = self._spawn(["openbox", "--sm-disable", "--startup", "touch " + shlex.quote(flag)])
+            wait_for(lambda: os.path.exists(flag), 10, "the window manager")
+        finally:
+            shutil.rmtree(ready, ignore_errors=True)
 
     def window_manager_running(self):
         # A window manager owns the screen's WM_S0 selection while it runs.

@@ -35,13 +35,16 @@ ABOUT_OK = (110, 207)
 TRAY_ICON = (789, 12)
 
 
-class ProgramTest(dbusmock.DBusTestCase):
+class ProgramCase(dbusmock.DBusTestCase):
+    """The program on a private desktop; window_manager: with openbox running."""
+    window_manager = False
+
     @classmethod
     def setUpClass(cls):
         cls.start_system_bus()
         cls.start_session_bus()  # private and empty: no desktop session manager answers
         try:
-            cls.screen = Screen(tray=True)
+            cls.screen = Screen(tray=True, window_manager=cls.window_manager)
         except BaseException:
             super().tearDownClass()
             raise
@@ -110,6 +113,8 @@ class ProgramTest(dbusmock.DBusTestCase):
     def windows_titled(self, title):
         return [w for w, name, _ in self.screen.windows() if name == title]
 
+
+class ProgramTest(ProgramCase):
     def test_each_kind_of_ending_reaches_logind_once_and_the_program_ends(self):
         expected = {0: ("TerminateSession", ["c1"]), 1: ("TerminateSession", ["c1"]), 2: ("PowerOff", [True]),
                     3: ("Reboot", [True]), 4: ("PowerOff", [True])}
@@ -230,6 +235,23 @@ class ProgramTest(dbusmock.DBusTestCase):
         self.click(ABOUT_OK, origin=(ax, ay))
         wait_for(lambda: self.screen.window_named("About program") is None, 5, "the about box to close")
 
+
+
+class MinimiseBoxTest(ProgramCase):
+    """Paths that need a window manager."""
+    window_manager = True
+
+    def test_the_minimise_box_hides_the_window_behind_the_tray_icon(self):
+        self.start()
+        # The request the minimise box makes: the window manager iconifies the window.
+        self.screen.xdotool("windowminimize", self.window.id)
+        wait_for(lambda: self.screen.window_named(TITLE) is None, 5, "the window to hide")
+        time.sleep(0.5)
+        self.assertIsNone(self.screen.window_named(TITLE), "it stays hidden, not iconified on the desktop")
+        self.screen.click(*TRAY_ICON, button=1)
+        wait_for(lambda: self.screen.window_named(TITLE), 5, "the window to come back")
+        self.assertIsNone(self.process.poll())
+        self.assertEqual(self.logind.calls(), [])
 
 if __name__ == "__main__":
     warnings.simplefilter("ignore", ResourceWarning)
