@@ -115,24 +115,18 @@ def hundred_steps(wakes):
     return steps[::-1]
 
 
-CONNECT = re.compile(r"^\s*([\d.]+) \(\s*[\d.]* ?m?s?\s*\): \S+/\d+ connect\(fd: (\d+)")
 SENDMSG = re.compile(r"^\s*([\d.]+) \(\s*([\d.]+) ms\): \S+/\d+ sendmsg\(fd: (\d+)")
 
 
 def request_sent(trace, after):
-    """When the request left the program: the last message sent on the bus connection the
-    program opened after its 100th step (the connection to the system bus that carries only
-    the greeting and PowerOff). Returns (connected, sent) in the trace's clock, or None."""
-    fd, connected, sent = None, None, None
+    """When the request left the program: the end of the first message it sent after its
+    100th step. The system-bus connection was opened at Start, and the last step sends the
+    request before anything else. Returns the time in the trace's clock, or None."""
     for line in open(trace, errors="replace"):
-        m = CONNECT.match(line)
-        if m and float(m.group(1)) > after and fd is None:
-            fd, connected = m.group(2), float(m.group(1))
-            continue
         m = SENDMSG.match(line)
-        if m and fd is not None and m.group(3) == fd:
-            sent = float(m.group(1)) + float(m.group(2))
-    return (connected, sent) if sent else None
+        if m and float(m.group(1)) > after:
+            return float(m.group(1)) + float(m.group(2))
+    return None
 
 
 MARK = re.compile(r"^\s*([\d.]+) \(\s*[\d.]+ ms\): .*getppid\(")
@@ -184,11 +178,15 @@ def drift(desktop):
                       worst_step_ms=max(lateness, key=abs))
         offset = perf_clock_offset()
         if offset is not None:
-            # Step 1 against the press of Start + one step, both on the monotonic clock.
-            result["step1_late_ms"] = wakes[0] - offset - (run["pressed_monotonic"] * 1000 + STEP_MS)
+            # Steps 1 and 100 against the press of Start + one and a hundred steps, both on the
+            # monotonic clock. The steps are aimed at the press, so a late first step (the
+            # question asked at Start) is made up by the later ones: step 100 is the drift.
+            pressed = run["pressed_monotonic"] * 1000
+            result["step1_late_ms"] = wakes[0] - offset - (pressed + STEP_MS)
+            result["step100_late_ms"] = wakes[-1] - offset - (pressed + 100 * STEP_MS)
         leaving = request_sent(trace, wakes[-1])
         if leaving:
-            result.update(step100_to_connect_ms=leaving[0] - wakes[-1], step100_to_sent_ms=leaving[1] - wakes[-1])
+            result["step100_to_sent_ms"] = leaving - wakes[-1]
     else:
         result["note"] = "the hundred step wake-ups could not be told apart in the trace"
     return result
@@ -232,12 +230,12 @@ def drift_table(d):
     """The drift run as a table; shared with the report."""
     return c.table("Drift of sonvara's hundred 600 ms steps (perf trace of the main thread's timer wake-ups)",
                    ["steps", "mean interval ms", "min ms", "max ms", "step 100 against step 1 + 99 x 600 ms",
-                    "worst step ms", "step 1 against press + 600 ms", "step 100 to bus connect ms",
-                    "step 100 to PowerOff sent ms", "request error under the trace ms"],
+                    "worst step ms", "step 1 against press + 600 ms", "step 100 against press + 100 x 600 ms",
+                    "step 100 to the request sent ms", "request error under the trace ms"],
                    [[d["wakeups"], f"{d['interval_mean_ms']:.3f}", f"{d['interval_min_ms']:.3f}",
                      f"{d['interval_max_ms']:.3f}", f"{d['accumulated_ms']:+.3f}", f"{d['worst_step_ms']:+.3f}",
                      f"{d.get('step1_late_ms', float('nan')):+.1f}",
-                     f"{d.get('step100_to_connect_ms', float('nan')):.1f}",
+                     f"{d.get('step100_late_ms', float('nan')):+.1f}",
                      f"{d.get('step100_to_sent_ms', float('nan')):.1f}", f"{d['error_ms']:+.1f}"]])
 
 

@@ -91,8 +91,11 @@ def main():
         if "accumulated_ms" in d:
             md += ["## Drift of sonvara's hundred 600 ms steps (perf trace of the main thread)", "",
                    drift_table(d), ""]
-            rows.append(["accumulated drift over 100 steps", f"{d['accumulated_ms']:+.3f} ms",
-                         f"within {DRIFT_LIMIT_MS:g} ms", c.verdict(abs(d["accumulated_ms"]) <= DRIFT_LIMIT_MS)])
+            # The steps are aimed at the moment Start was pressed, so the drift is where the
+            # hundredth lands against that plan; without the press's time, against step 1.
+            late = d.get("step100_late_ms", d["accumulated_ms"])
+            what = "step 100 against press + 100 steps" if "step100_late_ms" in d else "accumulated drift over 100 steps"
+            rows.append([what, f"{late:+.3f} ms", f"within {DRIFT_LIMIT_MS:g} ms", c.verdict(abs(late) <= DRIFT_LIMIT_MS)])
         else:
             md += [f"Drift: {d.get('note')}", ""]
             rows.append(["accumulated drift over 100 steps", "not measured", "", d.get("note")])
