@@ -1,6 +1,6 @@
 // The flat edit: inner edit layout and forwarding, the doubled OnEnter/OnExit, the frame
 // colour under mouse and focus, key and mouse events, OnResize counts, form files.
-#include "tests/support/FormFixture.h"
+#include "tests/support/FlatBoxFixture.h"
 
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "platform/core/classes/FormReader.h"
@@ -9,43 +9,9 @@
 
 namespace {
 
-class FlatEditTest : public FormTest {
+class FlatEditTest : public FlatBoxTest<TZuvexFlatEdit> {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        Before = new TZuvexFlatEdit(Form);
-        Before->SetParent(Form);
-        Before->SetBounds(10, 10, 145, 17);
-        Box = new TZuvexFlatEdit(Form);
-        Box->SetParent(Form);
-        Box->SetLeft(10);
-        Box->SetTop(40);
-        After = new TZuvexFlatEdit(Form);
-        After->SetParent(Form);
-        After->SetBounds(10, 70, 145, 17);
-        Outside = new TPanel(Form);
-        Outside->SetParent(Form);
-        Outside->SetBounds(200, 10, 50, 20);
-        auto note = [this](const char* what) {
-            return TNotifyEvent([this, what](TObject* s) {
-                Events.push_back(std::string(what) + " " + Col(Box->TControl::Color()) + (s == Box ? "" : " (wrong sender)"));
-            });
-        };
-        Box->OnEnter = note("enter");
-        Box->OnExit = note("exit");
-        Box->OnMouseEnter = note("mouse-enter");
-        Box->OnMouseLeave = note("mouse-leave");
-    }
     TEdit* Inner(TZuvexFlatEdit* e) const { return dynamic_cast<TEdit*>(e->Controls(0)); }
-    void ShowAndStartBefore() {
-        ShowForm();
-        static_cast<TWinControl*>(Before->Controls(0))->SetFocus();
-        Events.clear();
-    }
-
-    TZuvexFlatEdit *Before = nullptr, *Box = nullptr, *After = nullptr;
-    TPanel* Outside = nullptr;
-    Log Events;
 };
 
 TEST_F(FlatEditTest, ABorderlessEditFillsTheFrame) {

@@ -1,6 +1,6 @@
 // The flat masked edit: the clipped border, OnResize counts, the doubled OnEnter/OnExit
 // and the frame colour, a refused exit, stored defaults, forwarded operations.
-#include "tests/support/FormFixture.h"
+#include "tests/support/FlatBoxFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,32 +15,10 @@
 
 namespace {
 
-class FlatMaskEditTest : public FormTest {
+class FlatMaskEditTest : public FlatBoxTest<TZuFlatMaskEdit> {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
-        Before = new TZuvexFlatEdit(Form);
-        Before->SetParent(Form);
-        Before->SetBounds(10, 10, 145, 17);
-        Box = new TZuFlatMaskEdit(Form);
-        Box->SetParent(Form);
-        Box->SetLeft(10);
-        Box->SetTop(40);
-        After = new TZuvexFlatEdit(Form);
-        After->SetParent(Form);
-        After->SetBounds(10, 70, 145, 17);
-        Outside = new TPanel(Form);
-        Outside->SetParent(Form);
-        Outside->SetBounds(200, 10, 50, 20);
-        auto note = [this](const char* what) {
-            return TNotifyEvent([this, what](TObject* s) {
-                Events.push_back(std::string(what) + " " + Col(Box->TControl::Color()) + (s == Box ? "" : " (wrong sender)"));
-            });
-        };
-        Box->OnEnter = note("enter");
-        Box->OnExit = note("exit");
-        Box->OnMouseEnter = note("mouse-enter");
-        Box->OnMouseLeave = note("mouse-leave");
+        FlatBoxTest::SetUp();
         Application->OnException = [this](const std::exception& e) { Errors.push_back(e.what()); };
         Application->OnBeep = [this] { ++Beeps; };
     }
@@ -51,17 +29,8 @@ protected:
     }
     TPanel* InnerPanel() const { return dynamic_cast<TPanel*>(Box->Controls(0)); }
     TMaskEdit* Inner() const { return dynamic_cast<TMaskEdit*>(InnerPanel()->Controls(0)); }
-    static TWinControl* InnerOf(TZuvexFlatEdit* e) { return static_cast<TWinControl*>(e->Controls(0)); }
-    void ShowAndStartBefore() {
-        ShowForm();
-        InnerOf(Before)->SetFocus();
-        Events.clear();
-    }
 
-    TZuvexFlatEdit *Before = nullptr, *After = nullptr;
-    TZuFlatMaskEdit* Box = nullptr;
-    TPanel* Outside = nullptr;
-    Log Events, Errors;
+    Log Errors;
     int Beeps = 0;
 };
 

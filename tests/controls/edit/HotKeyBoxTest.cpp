@@ -1,6 +1,6 @@
 // The flat hot-key box: the clipped border, OnResize counts, the single OnEnter/OnExit,
 // stored defaults, and no event of the box while a short-cut is typed.
-#include "tests/support/FormFixture.h"
+#include "tests/support/FlatBoxFixture.h"
 
 #include "controls/edit/ZuHotKey.h"
 #include "controls/edit/ZuvexFlatEdit.h"
@@ -9,46 +9,10 @@
 
 namespace {
 
-class HotKeyBoxTest : public FormTest {
+class HotKeyBoxTest : public FlatBoxTest<TZuHotKey> {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        Before = new TZuvexFlatEdit(Form);
-        Before->SetParent(Form);
-        Before->SetBounds(10, 10, 145, 17);
-        Box = new TZuHotKey(Form);
-        Box->SetParent(Form);
-        Box->SetLeft(10);
-        Box->SetTop(40);
-        After = new TZuvexFlatEdit(Form);
-        After->SetParent(Form);
-        After->SetBounds(10, 70, 145, 17);
-        Outside = new TPanel(Form);
-        Outside->SetParent(Form);
-        Outside->SetBounds(200, 10, 50, 20);
-        auto note = [this](const char* what) {
-            return TNotifyEvent([this, what](TObject* s) {
-                Events.push_back(std::string(what) + " " + Col(Box->TControl::Color()) + (s == Box ? "" : " (wrong sender)"));
-            });
-        };
-        Box->OnEnter = note("enter");
-        Box->OnExit = note("exit");
-        Box->OnMouseEnter = note("mouse-enter");
-        Box->OnMouseLeave = note("mouse-leave");
-    }
     TPanel* InnerPanel() const { return dynamic_cast<TPanel*>(Box->Controls(0)); }
     THotKey* Inner() const { return dynamic_cast<THotKey*>(InnerPanel()->Controls(0)); }
-    static TWinControl* InnerOf(TZuvexFlatEdit* e) { return static_cast<TWinControl*>(e->Controls(0)); }
-    void ShowAndStartBefore() {
-        ShowForm();
-        InnerOf(Before)->SetFocus();
-        Events.clear();
-    }
-
-    TZuvexFlatEdit *Before = nullptr, *After = nullptr;
-    TZuHotKey* Box = nullptr;
-    TPanel* Outside = nullptr;
-    Log Events;
 };
 
 TEST_F(HotKeyBoxTest, StartsAsThePlatformsControlWithItsBorderClipped) {
