@@ -1,62 +1,13 @@
 #pragma once
 // The drop-down host on a plain flat panel: the same button and drop-down window as the
 // flat drop-down edit, with empty panel area left of the button for a descendant to fill.
-#include "controls/dropdown/DropDownHost.h"
+#include "controls/dropdown/DropDownControl.h"
 #include "controls/flat/ZuFlatPanel.h"
 
-class TZuFlatComboPanel : public TZuFlatPanel {
+class TZuFlatComboPanel : public TDropDownControl<TZuFlatPanel> {
 public:
-    explicit TZuFlatComboPanel(TComponent* Owner);
-    ~TZuFlatComboPanel() override;
+    explicit TZuFlatComboPanel(TComponent* Owner) : TDropDownControl(Owner) {}
     DECLARE_CLASS_INFO
-
-    // Null keeps the current window. The window gets this control's deactivation and
-    // close handlers, replacing its own; the control never frees it.
-    void SetComboForm(TForm* Form);
-    TForm* GetComboForm() const { return FHost.FComboForm; }
-    void ComboFormShow();
-    void ComboFormHide();
-
-    int GetButtonWidth() const;
-    void SetButtonWidth(int Value);
-    // Every write raises the panel's OnResize once, changed or not.
-    int GetWidth() const { return Width(); }
-    void SetWidth(int Value);
-    int GetHeight() const { return Height(); }
-    void SetHeight(int Value);
-    TPicture* GetPicture() const;
-    void SetPicture(TPicture* Value);
-    bool GetPictureCenter() const;
-    void SetPictureCenter(bool Value);
-    bool GetPictureStretch() const;
-    void SetPictureStretch(bool Value);
-    bool GetPictureTransparent() const;
-    void SetPictureTransparent(bool Value);
-    bool GetAutosizeFormWidth() const { return FHost.FAutosizeFormWidth; }
-    void SetAutosizeFormWidth(bool Value) { FHost.FAutosizeFormWidth = Value; }
-
-    // The button and the arming flag, for the descendants and the tests.
-    TPanel* ButtonPanel() const { return FHost.FButtonPanel; }
-    TImage* ButtonImage() const { return FHost.FButtonImage; }
-    bool DropDownArmed() const { return FHost.FDropDownArmed; }
-
-    // Published. OnMouseEnter hides the flat panel's, which stays bound to MyMouseEnter.
-    TNotifyEvent OnButtonDown;
-    TNotifyEvent OnButtonUp;
-    TNotifyEvent OnButtonClick;
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnDropDown;
-
-protected:
-    void Resize() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
-    void MyMouseImageDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void MyFormDeactivate(TObject* Sender);
-    void MyFormClose(TObject* Sender, TCloseAction& Action);
-    void MyMouseEnter(TObject* Sender);
-
-private:
-    TDropDownHost FHost;
 };
 
 namespace Zuflatcombopanel {
