@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(SONVARA_VERSION);
     QGuiApplication::setDesktopFileName(SONVARA_DESKTOP_ID);
     TQtPlatform platform(argc, argv);
-    TSingleInstance instance("org.sonvara.Sonvara");
+    // One per session, under the name the desktop knows the program by.
+    TSingleInstance instance(SONVARA_DESKTOP_ID);
     if (instance.Running()) {
         const TOsResult shown = instance.ActivateRunning();
         if (!shown.ok) std::fprintf(stderr, "sonvara: already running; %s\n", shown.reason.c_str());
