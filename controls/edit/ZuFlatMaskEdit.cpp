@@ -2,6 +2,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TZuFlatMaskEdit::StaticClass() {
     using T = TZuFlatMaskEdit;
@@ -65,13 +66,13 @@ TZuFlatMaskEdit::~TZuFlatMaskEdit() {
 
 void TZuFlatMaskEdit::SetWidth(int Value) {
     TControl::SetWidth(Value);
-    if (FInnerMaskEdit) FInnerMaskEdit->SetWidth(FInnerPanel->Width() + 4);
+    if (FInnerMaskEdit) FInnerMaskEdit->SetWidth(SaturatedInt(std::int64_t{FInnerPanel->Width()} + 4));
     if (TControl::OnResize) TControl::OnResize(this);
 }
 
 void TZuFlatMaskEdit::SetHeight(int Value) {
     TControl::SetHeight(Value);
-    if (FInnerMaskEdit) FInnerMaskEdit->SetHeight(FInnerPanel->Height() + 4);
+    if (FInnerMaskEdit) FInnerMaskEdit->SetHeight(SaturatedInt(std::int64_t{FInnerPanel->Height()} + 4));
     if (TControl::OnResize) TControl::OnResize(this);
 }
 

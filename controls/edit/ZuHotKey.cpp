@@ -2,6 +2,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TZuHotKey::StaticClass() {
     using T = TZuHotKey;
@@ -43,13 +44,13 @@ TZuHotKey::~TZuHotKey() {
 
 void TZuHotKey::SetWidth(int Value) {
     TControl::SetWidth(Value);
-    if (FInnerHotKey) FInnerHotKey->SetWidth(FInnerPanel->Width() + 4);
+    if (FInnerHotKey) FInnerHotKey->SetWidth(SaturatedInt(std::int64_t{FInnerPanel->Width()} + 4));
     if (TControl::OnResize) TControl::OnResize(this);
 }
 
 void TZuHotKey::SetHeight(int Value) {
     TControl::SetHeight(Value);
-    if (FInnerHotKey) FInnerHotKey->SetHeight(FInnerPanel->Height() + 4);
+    if (FInnerHotKey) FInnerHotKey->SetHeight(SaturatedInt(std::int64_t{FInnerPanel->Height()} + 4));
     if (TControl::OnResize) TControl::OnResize(this);
 }
 

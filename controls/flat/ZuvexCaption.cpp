@@ -2,6 +2,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TZuvexCaption::StaticClass() {
     using T = TZuvexCaption;
@@ -87,25 +88,26 @@ void TZuvexCaption::SetDropdownMenu(TPopupMenu* Value) { FCaptionButton->SetDrop
 // goes to the right-hand lines, and a narrow bar gives negative extents unclamped.
 void TZuvexCaption::SetWidth(int Value) {
     TControl::SetWidth(Value);
-    FCaptionButton->SetLeft((Width() - FCaptionButton->Width()) / 2);
+    const std::int64_t button = FCaptionButton->Width();
+    FCaptionButton->SetLeft(SaturatedInt((Width() - button) / 2));
     const int left = FCaptionButton->Left();
     FLineLeftTop->SetWidth(left);
     FLineLeftBottom->SetWidth(left);
-    FLineRightTop->SetLeft(left + FCaptionButton->Width());
-    FLineRightBottom->SetLeft(left + FCaptionButton->Width());
-    FLineRightTop->SetWidth(Width() - left - FCaptionButton->Width());
-    FLineRightBottom->SetWidth(Width() - left - FCaptionButton->Width());
+    FLineRightTop->SetLeft(SaturatedInt(left + button));
+    FLineRightBottom->SetLeft(SaturatedInt(left + button));
+    FLineRightTop->SetWidth(SaturatedInt(Width() - left - button));
+    FLineRightBottom->SetWidth(SaturatedInt(Width() - left - button));
     if (OnResize) OnResize(this);
 }
 
 void TZuvexCaption::SetHeight(int Value) {
     TControl::SetHeight(Value);
     FCaptionButton->SetHeight(Height());
-    const int top = (Height() - 2 * FLineHeight) / 2;
+    const int top = SaturatedInt((Height() - 2 * std::int64_t{FLineHeight}) / 2);
     FLineLeftTop->SetTop(top);
-    FLineLeftBottom->SetTop(top + FLineHeight);
+    FLineLeftBottom->SetTop(SaturatedInt(std::int64_t{top} + FLineHeight));
     FLineRightTop->SetTop(top);
-    FLineRightBottom->SetTop(top + FLineHeight);
+    FLineRightBottom->SetTop(SaturatedInt(std::int64_t{top} + FLineHeight));
     if (OnResize) OnResize(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TZuvexFlatButton::StaticClass() {
     using T = TZuvexFlatButton;
@@ -81,8 +82,8 @@ void TZuvexFlatButton::SetShapeIndent(int Value) {
     // No clamping: an indent beyond half the size gives a negative extent.
     FInnerShape->SetLeft(Value);
     FInnerShape->SetTop(Value);
-    FInnerShape->SetHeight(Height() - 2 * Value);
-    FInnerShape->SetWidth(Width() - 2 * Value);
+    FInnerShape->SetHeight(SaturatedInt(Height() - 2 * std::int64_t{Value}));
+    FInnerShape->SetWidth(SaturatedInt(Width() - 2 * std::int64_t{Value}));
 }
 
 TPopupMenu* TZuvexFlatButton::GetDropdownMenu() const { return FInnerButton->DropdownMenu(); }
@@ -150,7 +151,7 @@ void TZuvexFlatButton::Paint() {
         c.Pen.SetColor(clWindowText);
         c.Pen.SetStyle(psDot);
         c.Brush.SetStyle(bsClear);
-        c.Rectangle(1, 1, Width() - 1, Height() - 1);
+        c.Rectangle(1, 1, SaturatedInt(Width() - std::int64_t{1}), SaturatedInt(Height() - std::int64_t{1}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "platform/core/graphics/Bitmap.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/qt/QtConvert.h"
 
 namespace {
@@ -52,9 +53,15 @@ void QtCanvas::UsePen() {
     p_.setPen(pen);
 }
 
+QtCanvas::QtCanvas(QPainter& painter, const QRect& clip)
+    : p_(painter), clip_(clip.isNull() && painter.device() ? QRect(0, 0, painter.device()->width(), painter.device()->height())
+                                                          : clip) {}
+
+TRect QtCanvas::ClipRect() const { return {clip_.left(), clip_.top(), clip_.left() + clip_.width(), clip_.top() + clip_.height()}; }
+
 void QtCanvas::FillRect(const TRect& r) {
     if (Brush.Style() == bsClear || r.Width() <= 0 || r.Height() <= 0) return;
-    p_.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(Brush.Color()));
+    p_.fillRect(ToQRect(r), ToQColor(Brush.Color()));
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -63,9 +70,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (Pen.Style() == psClear) return;
     UsePen();
     p_.setBrush(Qt::NoBrush);
-    const int w = std::max(1, Pen.Width());
-    const int inset = w / 2;
-    p_.drawRect(QRect(left + inset, top + inset, right - left - w, bottom - top - w));
+    p_.drawRect(InsetForPen(ToQRect({left, top, right, bottom})));
 }
 
 void QtCanvas::MoveTo(int x, int y) { pos_ = {x, y}; }
@@ -73,10 +78,10 @@ void QtCanvas::MoveTo(int x, int y) { pos_ = {x, y}; }
 void QtCanvas::LineTo(int x, int y) {
     UsePen();
     // The end point itself is not drawn.
-    const int dx = x - pos_.x, dy = y - pos_.y;
+    const double dx = static_cast<double>(x) - pos_.x, dy = static_cast<double>(y) - pos_.y;
     if (dx != 0 || dy != 0) {
-        const int steps = std::max(std::abs(dx), std::abs(dy));
-        const double ex = x - static_cast<double>(dx) / steps, ey = y - static_cast<double>(dy) / steps;
+        const double steps = std::max(std::abs(dx), std::abs(dy));
+        const double ex = x - dx / steps, ey = y - dy / steps;
         p_.drawLine(QPointF(pos_.x, pos_.y), QPointF(ex, ey));
     }
     pos_ = {x, y};
@@ -86,7 +91,9 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
     p_.setFont(ToQFont(Font));
     const QFontMetrics fm(p_.font());
     if (Brush.Style() != bsClear)
-        p_.fillRect(QRect(x, y, fm.horizontalAdvance(ToQ(text)), fm.height()), ToQColor(Brush.Color()));
+        p_.fillRect(ToQRect({x, y, SaturatedInt(std::int64_t{x} + fm.horizontalAdvance(ToQ(text))),
+                             SaturatedInt(std::int64_t{y} + fm.height())}),
+                    ToQColor(Brush.Color()));
     p_.setPen(ToQColor(Font.Color()));
     p_.drawText(x, y + fm.ascent(), ToQ(text));
 }
@@ -100,13 +107,13 @@ int QtCanvas::DrawText(const std::string& text, TRect& r, unsigned flags) {
     // Without TextShowMnemonic Qt shows every '&' as it is.
     if (!(flags & DT_NOPREFIX)) qflags |= Qt::TextShowMnemonic;
     QString s = ToQ(text);
-    const QRect rect(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    const QRect rect = ToQRect(r);
     if (flags & DT_CALCRECT) {
         const QFontMetrics fm(p_.font());
-        const QRect bound = fm.boundingRect(QRect(r.Left, r.Top, (flags & DT_WORDBREAK) ? rect.width() : 100000, 100000),
+        const QRect bound = fm.boundingRect(QRect(rect.left(), rect.top(), (flags & DT_WORDBREAK) ? rect.width() : 100000, 100000),
                                             qflags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom), s);
-        r.Right = r.Left + bound.width();
-        r.Bottom = r.Top + bound.height();
+        r.Right = SaturatedInt(std::int64_t{r.Left} + bound.width());
+        r.Bottom = SaturatedInt(std::int64_t{r.Top} + bound.height());
         return bound.height();
     }
     p_.setPen(ToQColor(Font.Color()));
@@ -128,19 +135,24 @@ void QtCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 
 void QtCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap) {
     if (bitmap.Empty()) return;
-    p_.drawPixmap(QRect(r.Left, r.Top, r.Width(), r.Height()), PixmapOf(bitmap));
+    p_.drawPixmap(ToQRect(r), PixmapOf(bitmap));
 }
 
 QRect QtCanvas::PrepareFigure(int left, int top, int right, int bottom) {
     p_.setBrush(Brush.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color())));
     if (Pen.Style() == psClear) {
         p_.setPen(Qt::NoPen);
-        return QRect(left, top, right - left, bottom - top);
+        return ToQRect({left, top, right, bottom});
     }
     UsePen();
+    return InsetForPen(ToQRect({left, top, right, bottom}));
+}
+
+QRect QtCanvas::InsetForPen(const QRect& r) const {
+    // The pen's line is centred on the outline; it must stay inside the figure.
     const int w = std::max(1, Pen.Width());
     const int inset = w / 2;
-    return QRect(left + inset, top + inset, right - left - w, bottom - top - w);
+    return QRect(r.left() + inset, r.top() + inset, r.width() - w, r.height() - w);
 }
 
 void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
@@ -159,7 +171,7 @@ void QtCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWid
 void QtCanvas::DrawPart(int x, int y, const TBitmap& bitmap, const TRect& source, bool greyed) {
     if (bitmap.Empty() || source.Width() <= 0 || source.Height() <= 0) return;
     const QPixmap& pixmap = PixmapOf(bitmap);
-    const QRect src(source.Left, source.Top, source.Width(), source.Height());
+    const QRect src = ToQRect(source);
     if (!greyed) {
         p_.drawPixmap(QPoint(x, y), pixmap, src);
         return;

@@ -6,7 +6,8 @@
 
 class QtCanvas : public TCanvas {
 public:
-    explicit QtCanvas(QPainter& painter) : p_(painter) {}
+    // clip: the part being repainted, in the painter's coordinates; by default the whole device.
+    explicit QtCanvas(QPainter& painter, const QRect& clip = {});
 
     void FillRect(const TRect& r) override;
     void Rectangle(int left, int top, int right, int bottom) override;
@@ -21,13 +22,16 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
     void DrawPart(int x, int y, const TBitmap& bitmap, const TRect& source, bool greyed) override;
+    TRect ClipRect() const override;
 
 private:
     void UsePen();
     // Pen and brush set up for a closed figure; returns the rectangle to trace so that
     // the outline lies inside left..right, top..bottom.
     QRect PrepareFigure(int left, int top, int right, int bottom);
+    QRect InsetForPen(const QRect& r) const;
     QPainter& p_;
+    QRect clip_;
     TPoint pos_;
 };
 

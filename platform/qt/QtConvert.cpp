@@ -1,6 +1,19 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QHash>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/core/rtl/Saturated.h"
+
+namespace {
+
+// Bigger than any screen, small enough that no font engine's arithmetic overflows.
+constexpr int kLargestPixelSize = 32767;
+
+int QtCoordinate(int v) { return std::clamp(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+
+}  // namespace
 
 QColor ToQColor(TColor color) {
     const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
@@ -20,15 +33,25 @@ QString FontFamilyFor(const std::string& name) {
 
 QFont ToQFont(const TFont& font) {
     QFont f(FontFamilyFor(font.Name()));
-    const int h = font.Height();
+    const std::int64_t h = font.Height();
     // A negative height is the character height; a positive one includes the leading.
-    f.setPixelSize(h < 0 ? -h : std::max(1, h * 4 / 5));
+    f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(h < 0 ? -h : h * 4 / 5, 1, kLargestPixelSize)));
     f.setBold(font.Style().Contains(fsBold));
     f.setItalic(font.Style().Contains(fsItalic));
     f.setUnderline(font.Style().Contains(fsUnderline));
     f.setStrikeOut(font.Style().Contains(fsStrikeOut));
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
+}
+
+QRect ToQRect(const TRect& r) {
+    const int left = QtCoordinate(r.Left), top = QtCoordinate(r.Top);
+    return QRect(left, top, std::max(0, QtCoordinate(r.Right) - left), std::max(0, QtCoordinate(r.Bottom) - top));
+}
+
+QRect ToQGeometry(int left, int top, int width, int height) {
+    return QRect(QtCoordinate(left), QtCoordinate(top), std::clamp(width, 0, QWIDGETSIZE_MAX),
+                 std::clamp(height, 0, QWIDGETSIZE_MAX));
 }
 
 Qt::CursorShape ToQtCursor(TCursor cursor) {

@@ -5,16 +5,23 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRect>
 
 #include "platform/core/graphics/Color.h"
 #include "platform/core/graphics/Cursor.h"
 #include "platform/core/classes/Event.h"
 #include "platform/core/graphics/Font.h"
+#include "platform/core/rtl/Types.h"
 
 QColor ToQColor(TColor color);
 // The installed family that stands in for a family the layouts were made for.
 QString FontFamilyFor(const std::string& name);
 QFont ToQFont(const TFont& font);
+// Qt keeps a widget within QWIDGETSIZE_MAX and takes a rectangle's right edge as
+// left + width - 1 in int: positions and sizes beyond that are clamped before they reach
+// it. An inverted rectangle comes out empty.
+QRect ToQRect(const TRect& r);
+QRect ToQGeometry(int left, int top, int width, int height);
 Qt::CursorShape ToQtCursor(TCursor cursor);
 
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);

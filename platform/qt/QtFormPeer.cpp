@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/qt/QtConvert.h"
 
 class QtFormWindow : public QWidget {
@@ -54,13 +55,16 @@ QtFormPeer::QtFormPeer(TCustomForm& form)
 
 void QtFormPeer::SetBounds(int left, int top, int width, int height) {
     const TRect f = FrameExtents();
-    window_->move(left, top);
-    const int w = std::max(0, width - f.Left - f.Right), h = std::max(0, height - f.Top - f.Bottom);
+    const QRect outer = ToQGeometry(left, top, SaturatedInt(std::int64_t{width} - f.Left - f.Right),
+                                    SaturatedInt(std::int64_t{height} - f.Top - f.Bottom));
+    window_->move(outer.topLeft());
+    const int w = outer.width(), h = outer.height();
     if (!(form_.BorderStyle() == bsSizeable || form_.BorderStyle() == bsSizeToolWin))
         window_->setFixedSize(w, h);
     else
         window_->resize(w, h);
-    client_->setGeometry(borderWidth_, borderWidth_, std::max(0, w - 2 * borderWidth_), std::max(0, h - 2 * borderWidth_));
+    client_->setGeometry(ToQGeometry(borderWidth_, borderWidth_, SaturatedInt(w - 2 * std::int64_t{borderWidth_}),
+                                     SaturatedInt(h - 2 * std::int64_t{borderWidth_})));
 }
 
 void QtFormPeer::SetVisible(bool visible) {

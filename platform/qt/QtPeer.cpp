@@ -131,7 +131,7 @@ QWidget* QtWidgetPeer::ContainerOf(TControl* control) {
 }
 
 void QtWidgetPeer::SetBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    widget_->setGeometry(ToQGeometry(left, top, width, height));
 }
 
 void QtWidgetPeer::SetVisible(bool visible) { widget_->setVisible(visible); }
@@ -166,9 +166,9 @@ QtPaintedWidget::QtPaintedWidget(TControl& control, QWidget* parent) : QWidget(p
 void QtPaintedWidget::keyPressEvent(QKeyEvent* event) { event->accept(); }
 void QtPaintedWidget::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
 
-void QtPaintedWidget::paintEvent(QPaintEvent*) {
+void QtPaintedWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QtCanvas canvas(painter);
+    QtCanvas canvas(painter, event->rect());
     Guard([&] { control_.PaintFromPeer(canvas); });
 }
 

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "platform/core/kernel/WinControl.h"
+#include "platform/qt/QtConvert.h"
 
 QtScrollBoxPeer::QtScrollBoxPeer(TControl& control)
     : QtWidgetPeer(control, new QtPaintedWidget(control, ContainerOf(control.Parent()))),
@@ -16,7 +17,7 @@ QtScrollBoxPeer::QtScrollBoxPeer(TControl& control)
 }
 
 void QtScrollBoxPeer::SetViewport(const TRect& rect) {
-    viewport_->setGeometry(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    viewport_->setGeometry(ToQRect(rect));
     // The bridge reports positions in the control's coordinates.
     viewportBridge_->SetOffset(QPoint(rect.Left, rect.Top));
 }

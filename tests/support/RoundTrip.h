@@ -1,6 +1,7 @@
 #pragma once
 // Writing a component and reading the text back: the published values that came back
 // different, as "Path: before -> after".
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ inline std::string Show(TObject* o, const TPropInfo& p) {
         case TPropKind::Enum:
         case TPropKind::Set: return std::to_string(p.getOrd(o));
         case TPropKind::String: return "'" + p.getStr(o) + "'";
+        case TPropKind::Float: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", p.getFloat(o));
+            return text;
+        }
         case TPropKind::List: {
             std::string s;
             for (const std::string& item : p.getList(o)) s += item + "|";

@@ -44,6 +44,10 @@ public:
     // as a disabled picture: its dark pixels embossed in the button highlight and shadow.
     virtual void DrawPart(int x, int y, const TBitmap& bitmap, const TRect& source, bool greyed = false);
 
+    // The part of the surface that drawing can change: everything unless the widget set
+    // knows better (the part being repainted).
+    virtual TRect ClipRect() const;
+
     // A one-pixel bevel: top-left in one colour, bottom-right in another, drawn `width`
     // times inwards; r shrinks to the area inside it.
     void Frame3D(TRect& r, TColor topLeft, TColor bottomRight, int width);

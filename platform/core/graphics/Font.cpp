@@ -1,5 +1,6 @@
 #include "platform/core/graphics/Font.h"
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 
 namespace {
 const TIdentMap kStyleNames{{{"fsBold", fsBold}, {"fsItalic", fsItalic},
@@ -31,9 +32,11 @@ void TFont::SetHeight(int v) {
     Changed();
 }
 
-int TFont::Size() const { return -height_ * 72 / ScreenPixelsPerInch; }
+int TFont::Size() const { return SaturatedInt(-std::int64_t{height_} * 72 / ScreenPixelsPerInch); }
 
-void TFont::SetSize(int points) { SetHeight(-(points * ScreenPixelsPerInch + 36) / 72); }
+void TFont::SetSize(int points) {
+    SetHeight(SaturatedInt(-(std::int64_t{points} * ScreenPixelsPerInch + 36) / 72));
+}
 
 void TFont::SetColor(TColor v) {
     if (v == color_) return;

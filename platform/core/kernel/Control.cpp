@@ -7,6 +7,7 @@
 #include "platform/core/widgetset/WidgetSet.h"
 #include "platform/core/kernel/WinControl.h"
 #include "platform/core/rtl/Exceptions.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TIdentMap& AlignIdents() {
     static const TIdentMap map{{{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
@@ -91,23 +92,24 @@ void TControl::PushBoundsToPeer() {
 
 void TControl::SetClientSize(int width, int height) {
     const TRect client = ClientRect();
-    SetBounds(left_, top_, width_ + width - client.Width(), height_ + height - client.Height());
+    SetBounds(left_, top_, SaturatedInt(std::int64_t{width_} + width - client.Width()),
+              SaturatedInt(std::int64_t{height_} + height - client.Height()));
 }
 
 TPoint TControl::ClientOrigin() const {
     if (!parent_) return {left_, top_};
     TPoint p = parent_->ClientOrigin();
-    return {p.x + left_, p.y + top_};
+    return {SaturatedInt(std::int64_t{p.x} + left_), SaturatedInt(std::int64_t{p.y} + top_)};
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
     TPoint o = ClientOrigin();
-    return {p.x + o.x, p.y + o.y};
+    return {SaturatedInt(std::int64_t{p.x} + o.x), SaturatedInt(std::int64_t{p.y} + o.y)};
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const {
     TPoint o = ClientOrigin();
-    return {p.x - o.x, p.y - o.y};
+    return {SaturatedInt(std::int64_t{p.x} - o.x), SaturatedInt(std::int64_t{p.y} - o.y)};
 }
 
 void TControl::SetAlign(TAlign v) {

@@ -40,7 +40,9 @@ public:
     void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
     void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     virtual void SetBounds(int left, int top, int width, int height);
-    TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+    TRect BoundsRect() const {
+        return {left_, top_, SaturatedInt(std::int64_t{left_} + width_), SaturatedInt(std::int64_t{top_} + height_)};
+    }
 
     virtual TRect ClientRect() const { return {0, 0, width_, height_}; }
     int ClientWidth() const { return ClientRect().Width(); }

@@ -5,6 +5,7 @@
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Exceptions.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
@@ -111,18 +112,26 @@ void TCustomForm::CreateParams(TCreateParams&) {}
 TRect TCustomForm::Frame() const { return frame_; }
 
 TRect TCustomForm::ClientRect() const {
-    const int bw = BorderWidth();
-    return {0, 0, Width() - frame_.Left - frame_.Right - 2 * bw, Height() - frame_.Top - frame_.Bottom - 2 * bw};
+    const std::int64_t bw = BorderWidth();
+    return {0, 0, SaturatedInt(std::int64_t{Width()} - frame_.Left - frame_.Right - 2 * bw),
+            SaturatedInt(std::int64_t{Height()} - frame_.Top - frame_.Bottom - 2 * bw)};
 }
 
 TPoint TCustomForm::ClientOrigin() const {
-    return {Left() + frame_.Left + BorderWidth(), Top() + frame_.Top + BorderWidth()};
+    return {SaturatedInt(std::int64_t{Left()} + frame_.Left + BorderWidth()),
+            SaturatedInt(std::int64_t{Top()} + frame_.Top + BorderWidth())};
 }
 
 void TCustomForm::SetClientSize(int width, int height) {
-    const int bw = BorderWidth();
-    SetBounds(Left(), Top(), width + frame_.Left + frame_.Right + 2 * bw,
-              height + frame_.Top + frame_.Bottom + 2 * bw);
+    SetBounds(Left(), Top(), OuterWidth(width, frame_), OuterHeight(height, frame_));
+}
+
+int TCustomForm::OuterWidth(int clientWidth, const TRect& frame) const {
+    return SaturatedInt(std::int64_t{clientWidth} + frame.Left + frame.Right + 2 * std::int64_t{BorderWidth()});
+}
+
+int TCustomForm::OuterHeight(int clientHeight, const TRect& frame) const {
+    return SaturatedInt(std::int64_t{clientHeight} + frame.Top + frame.Bottom + 2 * std::int64_t{BorderWidth()});
 }
 
 void TCustomForm::FrameChangedFromPeer() {
@@ -132,7 +141,7 @@ void TCustomForm::FrameChangedFromPeer() {
     // Keep the client size; the outer size grows by the frame.
     const int cw = ClientWidth(), ch = ClientHeight();
     frame_ = f;
-    UpdateBounds(Left(), Top(), cw + f.Left + f.Right + 2 * BorderWidth(), ch + f.Top + f.Bottom + 2 * BorderWidth());
+    UpdateBounds(Left(), Top(), OuterWidth(cw, f), OuterHeight(ch, f));
 }
 
 void TCustomForm::TextChanged() {
@@ -170,7 +179,8 @@ void TCustomForm::ApplyPosition() {
     if (!WidgetSet()) return;
     if (position_ == poScreenCenter || position_ == poDesktopCenter) {
         const TRect s = WidgetSet()->ScreenRect();
-        SetBounds(s.Left + (s.Width() - Width()) / 2, s.Top + (s.Height() - Height()) / 2, Width(), Height());
+        SetBounds(SaturatedInt(s.Left + (std::int64_t{s.Width()} - Width()) / 2),
+                  SaturatedInt(s.Top + (std::int64_t{s.Height()} - Height()) / 2), Width(), Height());
     }
 }
 

@@ -108,6 +108,9 @@ private:
     TFormStyleFlags StyleFlags();
     void ApplyPosition();
     TRect Frame() const;
+    // The outer size for a client size: frame and border on both sides added.
+    int OuterWidth(int clientWidth, const TRect& frame) const;
+    int OuterHeight(int clientHeight, const TRect& frame) const;
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};

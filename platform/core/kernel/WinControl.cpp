@@ -4,6 +4,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/kernel/PopupMenu.h"
@@ -28,6 +29,9 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
     MarkDestroying();
+    // The form and the mouse tracker hear once that this whole subtree goes, so freeing a
+    // deep tree does not walk up to the form again for every control in it.
+    if (!Parent() || !Parent()->ComponentState().Contains(csDestroying)) SubtreeLeaving(this);
     // Children go with their parent window, whoever owns them.
     while (!controls_.empty()) delete controls_.back();
     if (Application) Application->ControlDestroyed(this);
@@ -51,11 +55,15 @@ void TWinControl::InsertControl(TControl* control) {
     if (control->Align() != alNone) Realign();
 }
 
+void TWinControl::SubtreeLeaving(TControl* control) const {
+    if (TCustomForm* form = ParentForm()) form->ControlRemoved(control);
+    if (Application) Application->ControlHidden(control);
+}
+
 void TWinControl::RemoveControl(TControl* control) {
     auto it = std::find(controls_.begin(), controls_.end(), control);
     if (it == controls_.end()) return;
-    if (TCustomForm* form = ParentForm()) form->ControlRemoved(control);
-    if (Application) Application->ControlHidden(control);
+    if (!ComponentState().Contains(csDestroying)) SubtreeLeaving(control);
     controls_.erase(it);
     control->SetParentFields(nullptr);
     control->DestroyHandle();
@@ -97,7 +105,7 @@ void TWinControl::Realign() {
     realigning_ = false;
 }
 
-void TWinControl::AdjustClientRect(TRect& rect) const { rect = rect.Inflated(-borderWidth_); }
+void TWinControl::AdjustClientRect(TRect& rect) const { rect = rect.Deflated(borderWidth_); }
 
 void TWinControl::AlignControls(TRect rect) {
     // Top, bottom, left, right, then client; within one kind, in the order of position.
@@ -108,9 +116,9 @@ void TWinControl::AlignControls(TRect rect) {
         std::stable_sort(list.begin(), list.end(), [kind](TControl* a, TControl* b) {
             switch (kind) {
                 case alTop: return a->Top() < b->Top();
-                case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
+                case alBottom: return a->BoundsRect().Bottom > b->BoundsRect().Bottom;
                 case alLeft: return a->Left() < b->Left();
-                case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
+                case alRight: return a->BoundsRect().Right > b->BoundsRect().Right;
                 default: return false;
             }
         });
@@ -118,19 +126,19 @@ void TWinControl::AlignControls(TRect rect) {
     };
     for (TControl* c : ofKind(alTop)) {
         c->SetBounds(rect.Left, rect.Top, rect.Width(), c->Height());
-        rect.Top += c->Height();
+        rect.Top = SaturatedInt(std::int64_t{rect.Top} + c->Height());
     }
     for (TControl* c : ofKind(alBottom)) {
-        c->SetBounds(rect.Left, rect.Bottom - c->Height(), rect.Width(), c->Height());
-        rect.Bottom -= c->Height();
+        rect.Bottom = SaturatedInt(std::int64_t{rect.Bottom} - c->Height());
+        c->SetBounds(rect.Left, rect.Bottom, rect.Width(), c->Height());
     }
     for (TControl* c : ofKind(alLeft)) {
         c->SetBounds(rect.Left, rect.Top, c->Width(), rect.Height());
-        rect.Left += c->Width();
+        rect.Left = SaturatedInt(std::int64_t{rect.Left} + c->Width());
     }
     for (TControl* c : ofKind(alRight)) {
-        c->SetBounds(rect.Right - c->Width(), rect.Top, c->Width(), rect.Height());
-        rect.Right -= c->Width();
+        rect.Right = SaturatedInt(std::int64_t{rect.Right} - c->Width());
+        c->SetBounds(rect.Right, rect.Top, c->Width(), rect.Height());
     }
     for (TControl* c : ofKind(alClient)) c->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
 }

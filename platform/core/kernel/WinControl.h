@@ -81,6 +81,9 @@ protected:
     virtual void Ctl3DChanged() { Invalidate(); }
 
 private:
+    // Tells the form and the mouse tracker that control and everything in it goes.
+    void SubtreeLeaving(TControl* control) const;
+
     std::vector<TControl*> controls_;  // z-order, bottom first
     int alignDisabled_ = 0;
     bool realigning_ = false;

@@ -7,6 +7,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/rtl/Exceptions.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TIdentMap& GaugeKindIdents() {
     static const TIdentMap map{{{"gkText", gkText}, {"gkHorizontalBar", gkHorizontalBar}, {"gkVerticalBar", gkVerticalBar}}};
@@ -127,9 +128,9 @@ void TCGauge::Paint() {
     TRect filled{r.Left, r.Top, r.Left, r.Top};
     const int percent = PercentDone();
     if (kind_ == gkHorizontalBar) {
-        filled = {r.Left, r.Top, r.Left + r.Width() * percent / 100, r.Bottom};
+        filled = {r.Left, r.Top, SaturatedInt(r.Left + std::int64_t{r.Width()} * percent / 100), r.Bottom};
     } else if (kind_ == gkVerticalBar) {
-        filled = {r.Left, r.Bottom - r.Height() * percent / 100, r.Right, r.Bottom};
+        filled = {r.Left, SaturatedInt(r.Bottom - std::int64_t{r.Height()} * percent / 100), r.Right, r.Bottom};
     }
     c.Brush.SetColor(foreColor_);
     c.FillRect(filled);
@@ -144,7 +145,8 @@ void TCGauge::PaintText(const TRect& r, const TRect& filled) {
     const std::string text = std::to_string(PercentDone()) + "%";
     c.Brush.SetStyle(bsClear);
     const int w = c.TextWidth(text), h = c.TextHeight(text);
-    const int x = r.Left + (r.Width() - w) / 2, y = r.Top + (r.Height() - h) / 2;
+    const int x = SaturatedInt(r.Left + (std::int64_t{r.Width()} - w) / 2);
+    const int y = SaturatedInt(r.Top + (std::int64_t{r.Height()} - h) / 2);
     const TColor fontColor = c.Font.Color();
     auto draw = [&](TRect part, unsigned anchor, TColor colour) {
         if (part.Width() <= 0 || part.Height() <= 0) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ void THotKey::Paint() {
     const std::string text = DisplayText();
     // Placed as the edit places its text: one pixel in, centred in height.
     const int height = c.TextHeight("Ag");
-    const int x = r.Left + 1, y = r.Top + std::max(0, (r.Bottom - r.Top - height) / 2);
+    const int x = SaturatedInt(std::int64_t{r.Left} + 1);
+    const int y = SaturatedInt(r.Top + std::max<std::int64_t>(0, (std::int64_t{r.Height()} - height) / 2));
     c.TextOut(x, y, text);
     if (Focused()) {
         // The caret after the text.

@@ -1,5 +1,6 @@
 #include "platform/core/stdctrls/Image.h"
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TImage::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TImage>("TImage", TGraphicControl::StaticClass(), [](TClassBuilder<TImage>& c) {
@@ -70,7 +71,8 @@ void TImage::Paint() {
     if (stretch_) {
         c.StretchDraw(ClientRect(), bitmap);
     } else if (center_) {
-        c.Draw((ClientWidth() - bitmap.Width()) / 2, (ClientHeight() - bitmap.Height()) / 2, bitmap);
+        c.Draw(SaturatedInt((std::int64_t{ClientWidth()} - bitmap.Width()) / 2),
+               SaturatedInt((std::int64_t{ClientHeight()} - bitmap.Height()) / 2), bitmap);
     } else {
         c.Draw(0, 0, bitmap);
     }

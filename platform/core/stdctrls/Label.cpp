@@ -1,6 +1,7 @@
 #include "platform/core/stdctrls/Label.h"
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
@@ -138,7 +139,7 @@ void TLabel::AdjustBounds() {
     const int width = wordWrap_ ? Width() : r.Width();
     int left = Left();
     // A right-justified label keeps its right edge where it was.
-    if (alignment_ == taRightJustify && !wordWrap_) left += Width() - width;
+    if (alignment_ == taRightJustify && !wordWrap_) left = SaturatedInt(std::int64_t{left} + Width() - width);
     adjusting_ = true;
     try {
         SetBounds(left, Top(), width, r.Height());
@@ -157,7 +158,7 @@ void TLabel::DrawLabelText(TRect r, unsigned flags) {
     }
     // Disabled: the text embossed, a highlight copy one pixel down-right under a shadow one.
     const TColor saved = c.Font.Color();
-    TRect shifted{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
+    TRect shifted = r.Offset(1, 1);
     c.Font.SetColor(clBtnHighlight);
     c.DrawText(Caption(), shifted, flags);
     c.Font.SetColor(clBtnShadow);
@@ -178,8 +179,8 @@ void TLabel::Paint() {
     if (layout_ != tlTop) {
         TRect calc = r;
         c.DrawText(Caption(), calc, flags | DT_CALCRECT);
-        const int spare = r.Height() - calc.Height();
-        r.Top += layout_ == tlBottom ? spare : spare / 2;
+        const std::int64_t spare = std::int64_t{r.Height()} - calc.Height();
+        r.Top = SaturatedInt(r.Top + (layout_ == tlBottom ? spare : spare / 2));
     }
     DrawLabelText(r, flags);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TIdentMap& ListBoxStyleIdents() {
     static const TIdentMap map{{{"lbStandard", lbStandard}, {"lbOwnerDrawFixed", lbOwnerDrawFixed},
@@ -37,12 +38,12 @@ int TListBox::BorderSize() const { return borderStyle_ == bsSingle ? (Ctl3D() ? 
 
 TRect TListBox::RowsRect() const {
     const int b = BorderSize();
-    return {b, b, Width() - b, Height() - b};
+    return TRect{0, 0, Width(), Height()}.Deflated(b);
 }
 
 void TListBox::AdjustClientRect(TRect& rect) const {
     const int b = BorderSize();
-    rect = {rect.Left + b, rect.Top + b, rect.Right - b, rect.Bottom - b};
+    rect = rect.Deflated(b);
 }
 
 void TListBox::SetItemIndex(int v) {

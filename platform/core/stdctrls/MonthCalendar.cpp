@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/core/rtl/CalendarMath.h"
 
 namespace {
@@ -130,7 +131,7 @@ TRect TMonthCalendar::PrevButtonRect() const {
 
 TRect TMonthCalendar::NextButtonRect() const {
     const int size = TitleBandHeight() - 6;
-    return {Width() - kMargin - size, 3, Width() - kMargin, 3 + size};
+    return {SaturatedInt(std::int64_t{Width()} - kMargin - size), 3, SaturatedInt(std::int64_t{Width()} - kMargin), 3 + size};
 }
 
 TRect TMonthCalendar::TodayRect() const {

@@ -1,5 +1,6 @@
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TIdentMap& BevelCutIdents() {
     static const TIdentMap map{{{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised},
@@ -58,10 +59,8 @@ void TPanel::SetAlignment(TAlignment v) {
 
 void TPanel::AdjustClientRect(TRect& rect) const {
     TCustomControl::AdjustClientRect(rect);  // the border
-    int bevel = 0;
-    if (bevelOuter_ != bvNone) bevel += bevelWidth_;
-    if (bevelInner_ != bvNone) bevel += bevelWidth_;
-    rect = rect.Inflated(-bevel);
+    if (bevelOuter_ != bvNone) rect = rect.Deflated(bevelWidth_);
+    if (bevelInner_ != bvNone) rect = rect.Deflated(bevelWidth_);
 }
 
 void TPanel::Paint() {
@@ -80,8 +79,8 @@ void TPanel::Paint() {
     if (Caption().empty()) return;
     c.Brush.SetStyle(bsClear);
     const int h = c.TextHeight("W");
-    r.Top = (r.Bottom + r.Top - h) / 2;
-    r.Bottom = r.Top + h;
+    r.Top = SaturatedInt((std::int64_t{r.Bottom} + r.Top - h) / 2);
+    r.Bottom = SaturatedInt(std::int64_t{r.Top} + h);
     const unsigned align = alignment_ == taCenter ? DT_CENTER : alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT;
     c.DrawText(Caption(), r, align | DT_VCENTER | DT_SINGLELINE);
 }

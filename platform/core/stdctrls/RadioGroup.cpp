@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
@@ -154,17 +155,17 @@ void TRadioGroup::ArrangeButtons() {
     if (buttons_.empty() || Loading()) return;
     // The native group's layout: rows share the height below the caption line evenly,
     // columns share the width less the frame; the rest is split above and below.
-    const int lineHeight = LineHeight(*Font());
+    const std::int64_t lineHeight = LineHeight(*Font());
     const int count = ButtonCount();
     const int perColumn = (count + columns_ - 1) / columns_;
-    const int buttonWidth = (Width() - 10) / columns_;
-    const int inner = Height() - lineHeight - 5;
-    const int buttonHeight = inner / perColumn;
-    const int topMargin = lineHeight + 1 + (inner % perColumn) / 2;
+    const std::int64_t buttonWidth = (std::int64_t{Width()} - 10) / columns_;
+    const std::int64_t inner = Height() - lineHeight - 5;
+    const std::int64_t buttonHeight = inner / perColumn;
+    const std::int64_t topMargin = lineHeight + 1 + (inner % perColumn) / 2;
     for (int i = 0; i < count; ++i)
-        buttons_[static_cast<size_t>(i)]->SetBounds((i / perColumn) * buttonWidth + 8,
-                                                    (i % perColumn) * buttonHeight + topMargin, buttonWidth,
-                                                    buttonHeight);
+        buttons_[static_cast<size_t>(i)]->SetBounds(SaturatedInt((i / perColumn) * buttonWidth + 8),
+                                                    SaturatedInt((i % perColumn) * buttonHeight + topMargin),
+                                                    SaturatedInt(buttonWidth), SaturatedInt(buttonHeight));
 }
 
 void TRadioGroup::MoveByArrow(TGroupButton* from, Word& key) {
@@ -187,7 +188,7 @@ void TRadioGroup::AlignControls(TRect rect) {
 void TRadioGroup::AdjustClientRect(TRect& rect) const {
     TWinControl::AdjustClientRect(rect);
     rect.Top += LineHeight(*Font());
-    rect = rect.Inflated(Ctl3D() ? -2 : -1);
+    rect = rect.Deflated(Ctl3D() ? 2 : 1);
 }
 
 void TRadioGroup::FontChanged() {
@@ -221,7 +222,7 @@ void TRadioGroup::Paint() {
     if (Ctl3D()) {
         TRect light{r.Left + 1, r.Top + 1, r.Right, r.Bottom};
         c.Frame3D(light, clBtnHighlight, clBtnHighlight, 1);
-        TRect dark{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+        TRect dark{r.Left, r.Top, SaturatedInt(r.Right - std::int64_t{1}), SaturatedInt(r.Bottom - std::int64_t{1})};
         c.Frame3D(dark, clBtnShadow, clBtnShadow, 1);
     } else {
         c.Frame3D(r, clWindowFrame, clWindowFrame, 1);

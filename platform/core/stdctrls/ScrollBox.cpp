@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TScrollBox::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TScrollBox>("TScrollBox", TCustomControl::StaticClass(), [](TClassBuilder<TScrollBox>& c) {
@@ -41,15 +42,15 @@ void TScrollBox::Ctl3DChanged() {
 }
 
 TRect TScrollBox::ClientRect() const {
-    const int b = BorderSize();
-    const int w = Width() - 2 * b - (vert_.IsScrollBarVisible() ? kBarSize : 0);
-    const int h = Height() - 2 * b - (horz_.IsScrollBarVisible() ? kBarSize : 0);
-    return {0, 0, std::max(0, w), std::max(0, h)};
+    const std::int64_t b = BorderSize();
+    const std::int64_t w = Width() - 2 * b - (vert_.IsScrollBarVisible() ? kBarSize : 0);
+    const std::int64_t h = Height() - 2 * b - (horz_.IsScrollBarVisible() ? kBarSize : 0);
+    return {0, 0, SaturatedInt(std::max<std::int64_t>(0, w)), SaturatedInt(std::max<std::int64_t>(0, h))};
 }
 
 TPoint TScrollBox::ClientOrigin() const {
     const TPoint p = TCustomControl::ClientOrigin();
-    return {p.x + BorderSize(), p.y + BorderSize()};
+    return {SaturatedInt(std::int64_t{p.x} + BorderSize()), SaturatedInt(std::int64_t{p.y} + BorderSize())};
 }
 
 void TScrollBox::AdjustClientRect(TRect&) const {
@@ -77,11 +78,12 @@ void TScrollBox::UpdateScrollBars() {
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* c = Controls(i);
         if (!c->Visible()) continue;
-        right = std::max(right, c->Left() + c->Width() + horz_.Position());
-        bottom = std::max(bottom, c->Top() + c->Height() + vert_.Position());
+        right = std::max(right, SaturatedInt(std::int64_t{c->BoundsRect().Right} + horz_.Position()));
+        bottom = std::max(bottom, SaturatedInt(std::int64_t{c->BoundsRect().Bottom} + vert_.Position()));
     }
-    const int b = BorderSize();
-    const int fullW = std::max(0, Width() - 2 * b), fullH = std::max(0, Height() - 2 * b);
+    const std::int64_t b = BorderSize();
+    const int fullW = SaturatedInt(std::max<std::int64_t>(0, Width() - 2 * b));
+    const int fullH = SaturatedInt(std::max<std::int64_t>(0, Height() - 2 * b));
     bool vShow = vert_.Visible() && bottom > fullH;
     const bool hShow = horz_.Visible() && right > fullW - (vShow ? kBarSize : 0);
     if (hShow && !vShow) vShow = vert_.Visible() && bottom > fullH - kBarSize;
@@ -95,7 +97,7 @@ void TScrollBox::UpdateScrollBars() {
 }
 
 void TScrollBox::PositionChanged(TControlScrollBar& bar, int oldPosition) {
-    const int delta = bar.Position() - oldPosition;
+    const int delta = SaturatedInt(std::int64_t{bar.Position()} - oldPosition);
     if (delta != 0) {
         // Scrolling moves the children; their extent from the origin stays the same.
         const bool was = updating_;
@@ -103,9 +105,9 @@ void TScrollBox::PositionChanged(TControlScrollBar& bar, int oldPosition) {
         for (int i = 0; i < ControlCount(); ++i) {
             TControl* c = Controls(i);
             if (bar.Kind() == sbVertical)
-                c->SetBounds(c->Left(), c->Top() - delta, c->Width(), c->Height());
+                c->SetBounds(c->Left(), SaturatedInt(std::int64_t{c->Top()} - delta), c->Width(), c->Height());
             else
-                c->SetBounds(c->Left() - delta, c->Top(), c->Width(), c->Height());
+                c->SetBounds(SaturatedInt(std::int64_t{c->Left()} - delta), c->Top(), c->Width(), c->Height());
         }
         updating_ = was;
     }
@@ -114,15 +116,16 @@ void TScrollBox::PositionChanged(TControlScrollBar& bar, int oldPosition) {
 
 void TScrollBox::ScrollInView(TControl* control) {
     if (!control || control->Parent() != this) return;
-    const TRect client = ClientRect();
-    if (control->Top() < 0)
-        vert_.SetPosition(vert_.Position() + control->Top());
-    else if (control->Top() + control->Height() > client.Bottom)
-        vert_.SetPosition(vert_.Position() + control->Top() + control->Height() - client.Bottom);
-    if (control->Left() < 0)
-        horz_.SetPosition(horz_.Position() + control->Left());
-    else if (control->Left() + control->Width() > client.Right)
-        horz_.SetPosition(horz_.Position() + control->Left() + control->Width() - client.Right);
+    const TRect client = ClientRect(), bounds = control->BoundsRect();
+    auto by = [](TControlScrollBar& bar, std::int64_t delta) { bar.SetPosition(SaturatedInt(bar.Position() + delta)); };
+    if (bounds.Top < 0)
+        by(vert_, bounds.Top);
+    else if (bounds.Bottom > client.Bottom)
+        by(vert_, std::int64_t{bounds.Bottom} - client.Bottom);
+    if (bounds.Left < 0)
+        by(horz_, bounds.Left);
+    else if (bounds.Right > client.Right)
+        by(horz_, std::int64_t{bounds.Right} - client.Right);
 }
 
 void TScrollBox::HandleNeeded() {

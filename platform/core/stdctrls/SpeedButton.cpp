@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/core/kernel/Accelerator.h"
 #include "platform/core/kernel/WinControl.h"
 
@@ -288,7 +289,7 @@ void TSpeedButton::PaintFace(TRect& r, TButtonState state) {
         if (sunken || (mouseInControl_ && state != bsDisabled)) {
             c.Frame3D(r, sunken ? clBtnShadow : clBtnHighlight, sunken ? clBtnHighlight : clBtnShadow, 1);
         } else {
-            r = r.Inflated(-1);
+            r = r.Deflated(1);
         }
     }
     if (state == bsExclusive && (!flat_ || !mouseInControl_)) {
@@ -351,7 +352,7 @@ void TSpeedButton::PaintGlyphAndCaption(const TRect& r, TPoint offset, TButtonSt
             textPos.y = glyphPos.y - spacing - textSize.y;
             break;
     }
-    const int dx = r.Left + offset.x, dy = r.Top + offset.y;
+    const int dx = SaturatedInt(std::int64_t{r.Left} + offset.x), dy = SaturatedInt(std::int64_t{r.Top} + offset.y);
 
     if (glyphSize.x > 0) {
         // Pictures the strip lacks fall back to the first; a missing disabled one is greyed.
@@ -366,7 +367,7 @@ void TSpeedButton::PaintGlyphAndCaption(const TRect& r, TPoint offset, TButtonSt
         c.Brush.SetStyle(bsClear);
         if (state == bsDisabled) {
             const TColor saved = c.Font.Color();
-            TRect shifted{text.Left + 1, text.Top + 1, text.Right + 1, text.Bottom + 1};
+            TRect shifted = text.Offset(1, 1);
             c.Font.SetColor(clBtnHighlight);
             c.DrawText(Caption(), shifted, flags);
             c.Font.SetColor(clBtnShadow);

@@ -2,6 +2,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Accelerator.h"
+#include "platform/core/rtl/Saturated.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& StaticBorderStyleIdents() {
@@ -47,8 +48,9 @@ TPoint Extent(const TFont& font, const std::string& caption, bool accel) {
         (caption.empty() || WidgetSet()->MeasureText(font, caption, flags, text)))
         return {text.Width(), line.Height()};
     // No fonts to measure (no widget set): a guess from the character height.
-    const int h = font.Height() < 0 ? -font.Height() : font.Height() * 5 / 6;
-    return {static_cast<int>(ShownText(caption, accel).size()) * ((h + 1) / 2), (h * 6 + 2) / 5};
+    const std::int64_t h = font.Height() < 0 ? -std::int64_t{font.Height()} : font.Height() * std::int64_t{5} / 6;
+    return {SaturatedInt(static_cast<std::int64_t>(ShownText(caption, accel).size()) * ((h + 1) / 2)),
+            SaturatedInt((h * 6 + 2) / 5)};
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ TPoint Extent(const TFont& font, const std::string& caption, bool accel) {
 void TStaticText::AdjustBounds() {
     if (!autoSize_ || Loading()) return;
     const TPoint size = Extent(*Font(), Caption(), showAccelChar_);
-    SetBounds(Left(), Top(), size.x + 4, size.y + 4);
+    SetBounds(Left(), Top(), SaturatedInt(std::int64_t{size.x} + 4), SaturatedInt(std::int64_t{size.y} + 4));
 }
 
 void TStaticText::SetAutoSize(bool v) {
@@ -127,7 +129,7 @@ void TStaticText::Paint() {
     c.Brush.SetStyle(bsClear);
     if (!Enabled()) {
         // Disabled text is embossed: a light copy one pixel down-right under a shadow.
-        TRect light{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
+        TRect light = r.Offset(1, 1);
         c.Font.SetColor(clBtnHighlight);
         c.DrawText(Caption(), light, flags);
         c.Font.SetColor(clBtnShadow);

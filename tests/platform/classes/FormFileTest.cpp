@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "platform/core/kernel/CustomForm.h"
@@ -250,6 +251,14 @@ double SecondsToRead(const std::string& text, int runs) {
     return best;
 }
 
+double SecondsToFree(const std::string& text) {
+    auto form = std::make_unique<TTestForm>(nullptr);
+    ReadComponentText(form.get(), text);
+    const auto start = std::chrono::steady_clock::now();
+    form.reset();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 TEST_F(FormFile, NestingIsCappedWithAnErrorNamingTheLine) {
@@ -280,4 +289,8 @@ TEST_F(FormFile, ReadingANestedTreeCostsNoMoreThanReadingAFlatOne) {
     const double side = SecondsToRead(flat, 2);
     const double nested = SecondsToRead(NestedPanels(8000), 2);
     EXPECT_LT(nested, 4 * side) << side << " s side by side, " << nested << " s nested";
+    // Freeing them likewise: each control that goes must not look up its form again.
+    const double sideFreed = std::min(SecondsToFree(flat), SecondsToFree(flat));
+    const double nestedFreed = std::min(SecondsToFree(NestedPanels(8000)), SecondsToFree(NestedPanels(8000)));
+    EXPECT_LT(nestedFreed, 4 * sideFreed + 0.01) << sideFreed << " s side by side, " << nestedFreed << " s nested";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/kernel/GraphicControl.h"
 #include "platform/core/stdctrls/Panel.h"
@@ -122,4 +124,50 @@ TEST(Layout, ClientToScreenAddsEveryParentsOffset) {
     inner->SetBounds(3, 4, 50, 50);
     EXPECT_EQ(inner->ClientToScreen({1, 1}), Point(100 + 2 + 10 + 3 + 1, 50 + 2 + 20 + 4 + 1));
     EXPECT_EQ(inner->ScreenToClient(inner->ClientToScreen({7, 9})), Point(7, 9));
+}
+
+// Positions and sizes come from form files and may be any int; sums of them stop at the
+// edge of the int range instead of wrapping round to the other side of the window.
+TEST(Layout, HugePositionsAndSizesSaturateThroughBoundsAlignmentAndFormSizing) {
+    TPanel far(nullptr);
+    far.SetBevelOuter(bvNone);
+    far.SetBounds(INT_MAX - 10, 0, INT_MAX, 100);
+    EXPECT_EQ(Bounds(&far), Rect(INT_MAX - 10, 0, INT_MAX, 100));
+    EXPECT_EQ(far.ClientToScreen({20, 0}), Point(INT_MAX, 0));
+
+    TPanel negativeBorder(nullptr);
+    negativeBorder.SetBevelOuter(bvNone);
+    negativeBorder.SetBounds(0, 0, 100, 100);
+    negativeBorder.SetBorderWidth(INT_MIN);
+    auto* filling = new TPanel(&negativeBorder);
+    filling->SetParent(&negativeBorder);
+    filling->SetAlign(alClient);
+    EXPECT_EQ(Bounds(filling), Rect(INT_MIN, INT_MIN, -1, -1)) << "as wide as an int can say";
+
+    TPanel stacked(nullptr);
+    stacked.SetBevelOuter(bvNone);
+    stacked.SetBounds(0, 0, 100, 100);
+    stacked.DisableAlign();
+    auto stack = [&](TAlign align, int top, int height) {
+        auto* c = new Sized(&stacked);
+        c->SetBounds(0, top, 10, height);
+        c->SetParent(&stacked);
+        c->SetAlign(align);
+        return c;
+    };
+    TControl* top1 = stack(alTop, 0, INT_MAX);
+    TControl* top2 = stack(alTop, 1, INT_MAX);
+    TControl* bottom1 = stack(alBottom, 2, INT_MAX - 10);
+    TControl* bottom2 = stack(alBottom, 3, INT_MAX - 10);  // lower down: aligned first
+    stacked.EnableAlign();
+    EXPECT_EQ(top1->Top(), 0);
+    EXPECT_EQ(top2->Top(), INT_MAX) << "below the first, at the edge";
+    EXPECT_EQ(bottom2->Top(), 110 - INT_MAX);
+    EXPECT_EQ(bottom1->Top(), INT_MIN) << "above the other, at the edge";
+
+    TCustomForm form(nullptr);
+    form.SetBorderWidth(INT_MAX);
+    form.SetClientWidth(100);
+    EXPECT_EQ(form.Width(), INT_MAX);
+    EXPECT_EQ(form.ClientWidth(), -INT_MAX);
 }
