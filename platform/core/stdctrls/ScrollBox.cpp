@@ -52,8 +52,11 @@ TPoint TScrollBox::ClientOrigin() const {
     return {p.x + BorderSize(), p.y + BorderSize()};
 }
 
-void TScrollBox::AdjustClientRect(TRect&) const {
-    // Children are placed in the client area itself; the border lies outside it.
+void TScrollBox::AdjustClientRect(TRect& rect) const {
+    // Children are placed in the client area itself, the border lying outside it; aligned
+    // ones where the scrolled content puts them, as the bars' positions say.
+    rect = {rect.Left - horz_.Position(), rect.Top - vert_.Position(), rect.Right - horz_.Position(),
+            rect.Bottom - vert_.Position()};
 }
 
 TRect TScrollBox::BarRect(TScrollBarKind kind) const {
