@@ -166,8 +166,9 @@ void TZuvexFlatComboBox::MyComboBoxKeyDown(TObject*, Word& Key, TShiftState Shif
     const int count = FListBox->Items()->Count();
     const int itemHeight = FListBox->ItemHeight();
     TControlScrollBar* bar = FScrollBox->VertScrollBar();
-    // Scrolled by the bar, or clamped by fewer items, since the last key: start from the
-    // row the list shows, or the selection would leave the view.
+    // Scrolled by the bar, or clamped by fewer items, since the last key: the selection is
+    // brought back into view and the keys go on from the row the list shows.
+    ScrollSelectionInView();
     if (bar->Position() != std::clamp(FTopIndex * itemHeight, 0, bar->MaxPosition())) FTopIndex = ShownTopRow();
     int shift = 0;
     switch (Key) {

@@ -66,9 +66,9 @@ void TListBox::SetBounds(int left, int top, int width, int height) {
         for (int i = first; i < items_.Count(); ++i) used += RowHeight(i);
         return used;
     };
-    int top = topIndex_;
-    while (top > 0 && fromTop(top - 1) <= rows) --top;
-    if (top != topIndex_) SetTopIndex(top);
+    int first = topIndex_;
+    while (first > 0 && fromTop(first - 1) <= rows) --first;
+    if (first != topIndex_) SetTopIndex(first);
 }
 
 void TListBox::SetItemHeight(int v) {

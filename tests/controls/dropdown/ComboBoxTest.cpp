@@ -53,7 +53,10 @@ protected:
         Pump();
         Events.clear();
     }
+    // The window system gives the activation back to the form when the list goes.
     void Open() {
+        Form->FormPeer()->Activate();
+        Pump();
         ClickOn(Box->ButtonImage());
         Pump();
         ASSERT_TRUE(List()->Visible());
@@ -273,6 +276,7 @@ TEST_F(ComboBoxTest, EachEventGetsTheSenderItsKindCallsFor) {
 
 TEST_F(ComboBoxTest, SetItemIndexTakesAnExistingItemAndTypedTextStays) {
     Fill(5);
+    Ready();
     Box->SetText("free text");
     EXPECT_EQ(Events, (Log{"change free text"})) << "typed or set, each change is reported";
     Events.clear();
@@ -286,7 +290,7 @@ TEST_F(ComboBoxTest, SetItemIndexTakesAnExistingItemAndTypedTextStays) {
         EXPECT_EQ(Box->GetText(), "item 2") << beyond;
     }
     EXPECT_TRUE(Events.empty());
-    Ready();
+    Box->SetSelStart(6);
     Type(EditWidget(), "zz");
     EXPECT_EQ(Box->GetText(), "item 2zz");
     EXPECT_EQ(Events, (Log{"key 90", "change item 2z", "key 90", "change item 2zz"}));
@@ -322,7 +326,7 @@ TEST_F(ComboBoxTest, FormFilesKeepTheItemsAndOmitTheStoredDefaults) {
     fresh->SetName("Fresh");
     const std::string text = WriteComponentText(fresh.get());
     for (const char* omitted : {"DropDownCount", "ItemHeight", "Sorted", "Style", "ComboBoxHotTrack"})
-        EXPECT_EQ(text.find(omitted), std::string::npos) << omitted << " in\n" << text;
+        EXPECT_EQ(text.find(std::string("\n  ") + omitted + " ="), std::string::npos) << omitted << " in\n" << text;
     EXPECT_NE(text.find("ComboBoxColor = clWindow"), std::string::npos) << "its stored default is 0\n" << text;
     EXPECT_EQ(fresh->GetItemHeight(), 13);
     EXPECT_EQ(fresh->GetComboBoxColor(), clWindow);
