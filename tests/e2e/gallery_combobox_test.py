@@ -81,6 +81,8 @@ class ComboBox(GalleryCase):
         self.key("Up", "Return")  # in the open list: the month above, taken
         self.wait_events(changed("November") + ["combobox up"])
         self.assert_closed()
+        self.key("Down")  # the keyboard is back in the edit
+        self.wait_events(changed("December"))
 
 
 if __name__ == "__main__":

@@ -116,6 +116,9 @@ TRect TCustomForm::ClientRect() const {
 }
 
 TPoint TCustomForm::ClientOrigin() const {
+    // Shown, the window is where the window manager put it (placed, framed, moved by the
+    // user), which the form's own bounds do not follow.
+    if (Visible() && FormPeer()) return FormPeer()->ClientScreenOrigin();
     return {Left() + frame_.Left + BorderWidth(), Top() + frame_.Top + BorderWidth()};
 }
 
