@@ -81,9 +81,10 @@ TZuvexFlatComboBox::~TZuvexFlatComboBox() {
     delete form;
 }
 
+// A negative DropDownCount counts as 0: the window shows only its frame.
 void TZuvexFlatComboBox::SetDropDownHeight() {
     const int itemHeight = FListBox->ItemHeight();
-    FListForm->SetClientHeight(itemHeight * FDropDownCount);
+    FListForm->SetClientHeight(itemHeight * std::max(0, FDropDownCount));
     FListBox->SetHeight(FListBox->Items()->Count() * itemHeight);
     if (FListForm->ClientHeight() > FListBox->Height()) FListForm->SetClientHeight(FListBox->Height());
 }

@@ -1,6 +1,6 @@
 // The flat combo box: the open list's height and scroll bar, the key scrolling that keeps
 // the selection in view, the mouse move skipped after it, hot tracking, taking an item by
-// mouse and keys, the closed edit's keys, each event's Sender, form files.
+// mouse and keys, the closed edit's keys, each event's Sender, owner drawing, form files.
 #include "tests/support/FormFixture.h"
 
 #include <algorithm>
@@ -72,10 +72,13 @@ protected:
 
 TEST_F(ComboBoxTest, TheOpenListShowsAtMostDropDownCountRowsWithTheBarOnlyWhenNeeded) {
     Ready();
-    struct Case { int items; int clientHeight; bool bar; } cases[] = {{20, 104, true}, {3, 39, false}, {0, 0, false}};
+    struct Case { int items, dropDownCount; int clientHeight; bool bar; } cases[] = {
+        {20, 8, 104, true}, {3, 8, 39, false}, {0, 8, 0, false}, {20, 0, 0, true}, {20, -3, 0, true},
+    };
     for (const auto& c : cases) {
         Box->GetItems()->Clear();
         Fill(c.items);
+        Box->SetDropDownCount(c.dropDownCount);
         Box->ComboFormShow();
         Pump();
         EXPECT_EQ(List()->ClientHeight(), c.clientHeight) << c.items;
@@ -83,7 +86,8 @@ TEST_F(ComboBoxTest, TheOpenListShowsAtMostDropDownCountRowsWithTheBarOnlyWhenNe
         EXPECT_EQ(Box->ListBox()->Height(), c.items * kRow) << "the list itself never scrolls";
         EXPECT_EQ(Box->ScrollBox()->VertScrollBar()->IsScrollBarVisible(), c.bar) << c.items;
         EXPECT_EQ(Box->ScrollBox()->VertScrollBar()->Style(), ssFlat);
-        EXPECT_EQ(Box->ListBox()->Width(), 145 - (c.bar ? TScrollBox::kBarSize : 0)) << c.items << ": beside the bar";
+        if (c.clientHeight > 0)
+            EXPECT_EQ(Box->ListBox()->Width(), 145 - (c.bar ? TScrollBox::kBarSize : 0)) << c.items << ": beside the bar";
         EXPECT_FALSE(Box->ScrollBox()->HorzScrollBar()->IsScrollBarVisible());
         Box->ComboFormHide();
     }
@@ -272,6 +276,25 @@ TEST_F(ComboBoxTest, EachEventGetsTheSenderItsKindCallsFor) {
         {"OnComboBoxClick", list},     {"OnComboBoxMouseMove", list},
     };
     EXPECT_EQ(senders, expected);
+}
+
+TEST_F(ComboBoxTest, OwnerDrawnRowsAreMeasuredAndDrawnThroughTheControlsEvents) {
+    Fill(3);
+    Box->SetStyle(lbOwnerDrawVariable);
+    Log calls;
+    Box->OnMeasureItem = TMeasureItemEvent([&](TWinControl* c, int index, int& height) {
+        calls.push_back("measure " + std::to_string(index) + " " + std::to_string(height) + Who(c, Box->ListBox()));
+    });
+    Box->OnDrawItem = TDrawItemEvent([&](TWinControl* c, int index, TRect r, TOwnerDrawState) {
+        calls.push_back("draw " + std::to_string(index) + " at " + std::to_string(r.Top) + Who(c, Box->ListBox()));
+    });
+    Ready();
+    Open();
+    calls.clear();
+    ListWidget()->grab();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "measure 0 13");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "draw 1 at 13"), calls.end());
 }
 
 TEST_F(ComboBoxTest, SetItemIndexTakesAnExistingItemAndTypedTextStays) {
