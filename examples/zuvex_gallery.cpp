@@ -8,6 +8,7 @@
 
 #include "controls/dropdown/ComboFormUnit.h"
 #include "controls/dropdown/ZuFlatComboPanel.h"
+#include "controls/dropdown/ZuvexFlatComboBox.h"
 #include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuFlatMaskEdit.h"
 #include "controls/edit/ZuHotKey.h"
@@ -403,6 +404,25 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
     Top = 392
     Caption = 'Flat combo box'
   end
+  object ComboBox: TZuvexFlatComboBox
+    Left = 110
+    Top = 390
+    Width = 145
+    Height = 17
+    Items.Strings = (
+      'January'
+      'February'
+      'March'
+      'April'
+      'May'
+      'June'
+      'July'
+      'August'
+      'September'
+      'October'
+      'November'
+      'December')
+  end
   object RowComboCalendar: TLabel
     Left = 320
     Top = 392
@@ -447,6 +467,7 @@ public:
     TZuHotKey* HotKeyFocused = nullptr;
     TZuvexFlatComboForm* DropEdit = nullptr;
     TZuFlatComboPanel* DropPanel = nullptr;
+    TZuvexFlatComboBox* ComboBox = nullptr;
     TLabel* PaletteList = nullptr;
 
     // What a form designer would offer on the controls' palette page, read from the registry.
@@ -491,6 +512,12 @@ public:
         calendarForm->SetClientHeight(calendar->Height());
         DropPanel->SetComboForm(calendarForm);
         Watch(DropPanel, "panel");
+
+        Watch(ComboBox, "combobox");
+        ComboBox->OnChange = TNotifyEvent([this](TObject*) { Note("combobox changed " + ComboBox->GetText()); });
+        ComboBox->OnComboBoxMouseUp = TMouseEvent([this](TObject*, TMouseButton button, TShiftState, int, int) {
+            if (button == mbLeft) Note("combobox picked " + ComboBox->GetText());
+        });
     }
 
 private:
@@ -550,6 +577,7 @@ const TClassInfo& TGalleryForm::StaticClass() {
             .Field("HotKeyFocused", &T::HotKeyFocused)
             .Field("DropEdit", &T::DropEdit)
             .Field("DropPanel", &T::DropPanel)
+            .Field("ComboBox", &T::ComboBox)
             .Field("PaletteList", &T::PaletteList);
     });
     return info;
@@ -573,6 +601,7 @@ int main(int argc, char** argv) {
     Zuhotkey::Register();
     Zuvexflatcomboform::Register();
     Zuflatcombopanel::Register();
+    Zuvexflatcombobox::Register();
     Application->Guard([&] {
         TGalleryForm* form = nullptr;
         Application->CreateForm(form);

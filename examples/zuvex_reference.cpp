@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/dropdown/ZuFlatComboPanel.h"
+#include "controls/dropdown/ZuvexFlatComboBox.h"
 #include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuFlatMaskEdit.h"
 #include "controls/edit/ZuHotKey.h"
@@ -54,6 +55,7 @@ int main() {
     Zuhotkey::Register();
     Zuvexflatcomboform::Register();
     Zuflatcombopanel::Register();
+    Zuvexflatcombobox::Register();
     for (const TClassInfo* info : TClassRegistry::Instance().OnPage("Zuvex")) PrintClass(*info);
     return 0;
 }

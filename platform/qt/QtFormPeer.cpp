@@ -141,6 +141,11 @@ TRect QtFormPeer::FrameExtents() const {
             frame.bottom() - inner.bottom()};
 }
 
+TPoint QtFormPeer::ClientScreenOrigin() const {
+    const QPoint p = client_->mapToGlobal(QPoint(0, 0));
+    return {p.x(), p.y()};
+}
+
 void QtFormPeer::SetModal(bool modal) {
     const bool shown = window_->isVisible();
     if (shown) window_->hide();

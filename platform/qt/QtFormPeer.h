@@ -24,6 +24,7 @@ public:
     void ShowMinimized() override;
     bool IsMinimized() const override;
     TRect FrameExtents() const override;
+    TPoint ClientScreenOrigin() const override;
     void SetModal(bool modal) override;
 
     QWidget* Container() const override { return client_; }

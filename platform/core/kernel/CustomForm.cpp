@@ -118,6 +118,9 @@ TRect TCustomForm::ClientRect() const {
 }
 
 TPoint TCustomForm::ClientOrigin() const {
+    // Shown, the window is where the window manager put it (placed, framed, moved by the
+    // user), which the form's own bounds do not follow.
+    if (Visible() && FormPeer()) return FormPeer()->ClientScreenOrigin();
     return {SaturatedInt(std::int64_t{Left()} + frame_.Left + BorderWidth()),
             SaturatedInt(std::int64_t{Top()} + frame_.Top + BorderWidth())};
 }

@@ -51,11 +51,25 @@ void TListBox::SetItemIndex(int v) {
         itemIndex_ = v;  // the items may follow in the file
         return;
     }
-    v = std::clamp(v, -1, items_.Count() - 1);
+    if (v < -1 || v >= items_.Count()) v = -1;  // as a native list: no item there, no selection
     if (v == itemIndex_) return;
     itemIndex_ = v;
     if (v >= 0) MakeVisible(v);
     Invalidate();
+}
+
+void TListBox::SetBounds(int left, int top, int width, int height) {
+    TCustomControl::SetBounds(left, top, width, height);
+    // Made taller, the list shows the rows above its top row rather than empty space.
+    const int rows = RowsRect().Height();
+    auto fromTop = [this](int first) {
+        int used = 0;
+        for (int i = first; i < items_.Count(); ++i) used += RowHeight(i);
+        return used;
+    };
+    int first = topIndex_;
+    while (first > 0 && fromTop(first - 1) <= rows) --first;
+    if (first != topIndex_) SetTopIndex(first);
 }
 
 void TListBox::SetItemHeight(int v) {

@@ -22,7 +22,7 @@ public:
 
     TStrings* Items() { return &items_; }
     void SetItems(TStrings* v) { items_.Assign(*v); }
-    // -1: no item selected. Out of range is clamped to -1 .. Count - 1.
+    // -1: no item selected, also for an index outside the items.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int v);
     // Rows are exactly this high, whatever the font (owner-drawn variable rows measure).
@@ -48,6 +48,8 @@ public:
     TRect ItemRect(int index) const;
     // Rows that fit entirely from TopIndex on (at least one).
     int PageRows() const;
+
+    void SetBounds(int left, int top, int width, int height) override;
 
     TDrawItemEvent OnDrawItem;
     TMeasureItemEvent OnMeasureItem;

@@ -53,8 +53,10 @@ TPoint TScrollBox::ClientOrigin() const {
     return {SaturatedInt(std::int64_t{p.x} + BorderSize()), SaturatedInt(std::int64_t{p.y} + BorderSize())};
 }
 
-void TScrollBox::AdjustClientRect(TRect&) const {
-    // Children are placed in the client area itself; the border lies outside it.
+void TScrollBox::AdjustClientRect(TRect& rect) const {
+    // Children are placed in the client area itself, the border lying outside it; aligned
+    // ones where the scrolled content puts them, as the bars' positions say.
+    rect = rect.Offset(SaturatedInt(-std::int64_t{horz_.Position()}), SaturatedInt(-std::int64_t{vert_.Position()}));
 }
 
 TRect TScrollBox::BarRect(TScrollBarKind kind) const {

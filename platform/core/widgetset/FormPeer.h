@@ -26,5 +26,7 @@ public:
     virtual bool IsMinimized() const = 0;
     // Window-manager frame thickness around the client (left, top, right, bottom).
     virtual TRect FrameExtents() const = 0;
+    // The client area's top-left on the screen, wherever the window manager put the window.
+    virtual TPoint ClientScreenOrigin() const = 0;
     virtual void SetModal(bool modal) = 0;
 };

@@ -41,6 +41,26 @@ protected:
 
 }  // namespace
 
+// A drop-down placed by ClientToScreen must land under its control wherever the window
+// manager put the form, or the user dragged it.
+TEST_F(Window, ClientToScreenFollowsTheWindowWhereverTheWindowSystemMovedIt) {
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(20, 30, 50, 20);
+    form->Show();
+    Pump();
+    const TPoint origin = form->ClientToScreen({0, 0});
+    EXPECT_EQ(panel->ClientToScreen({0, 0}), (TPoint{origin.x + 20, origin.y + 30}));
+    QWidget* window = WidgetOf(form)->window();
+    const QPoint from = window->pos();
+    window->move(from + QPoint(190, 140));  // not through the form
+    Pump();
+    EXPECT_EQ(form->ClientToScreen({0, 0}), (TPoint{origin.x + 190, origin.y + 140}));
+    EXPECT_EQ(panel->ClientToScreen({5, 6}), (TPoint{origin.x + 190 + 25, origin.y + 140 + 36}));
+    form->Hide();
+    EXPECT_EQ(form->ClientToScreen({0, 0}), origin) << "hidden: where its own bounds say";
+}
+
 TEST_F(Window, AWindowedControlResizesDuringAChangingWriteOnlyOnceItHasAWindow) {
     auto* panel = new CountingPanel(form);
     panel->SetParent(form);

@@ -43,6 +43,24 @@ TEST_F(ListBoxTest, RowsAreItemHeightHighWhateverTheFont) {
     EXPECT_EQ(List->ItemAtPos({5, 30}, false), 7);
 }
 
+TEST_F(ListBoxTest, AnIndexOutsideTheItemsSelectsNothing) {
+    for (int index : {3, 7, 99, -2, 6, -1}) {
+        List->SetItemIndex(2);
+        List->SetItemIndex(index);
+        EXPECT_EQ(List->ItemIndex(), index >= 0 && index < 7 ? index : -1) << index;
+    }
+}
+
+TEST_F(ListBoxTest, MadeTallerTheListShowsTheRowsAboveItsTopRow) {
+    List->SetItemIndex(6);
+    ASSERT_EQ(List->TopIndex(), 2) << "five rows fit: the last one scrolled into view";
+    struct Case { int height; int topIndex; } cases[] = {{69 + 13, 1}, {69 + 26, 0}, {200, 0}, {30, 0}};
+    for (const auto& c : cases) {
+        List->SetHeight(c.height);
+        EXPECT_EQ(List->TopIndex(), c.topIndex) << c.height;
+    }
+}
+
 TEST_F(ListBoxTest, OwnerDrawCallsGetEachRowsRectangleAndState) {
     List->SetStyle(lbOwnerDrawVariable);
     List->OnMeasureItem = TMeasureItemEvent([](TWinControl*, int index, int& height) { height = 10 + 5 * index; });

@@ -61,6 +61,23 @@ TEST_F(ScrollBoxTest, ThePositionIsClampedToItsRangeAndMovesTheChildren) {
     EXPECT_EQ(Child->Top(), -20);
 }
 
+TEST_F(ScrollBoxTest, AnAlignedChildKeepsItsScrolledPlaceWhenResized) {
+    Child->SetAlign(alTop);
+    Child->SetHeight(250);
+    ShowForm();
+    auto* v = Box->VertScrollBar();
+    v->SetPosition(100);
+    struct Case { int height; int position, childTop, range; } cases[] = {
+        {300, 100, -100, 300}, {180, 80, -80, 180}, {90, 0, 0, 90},
+    };
+    for (const auto& c : cases) {
+        Child->SetHeight(c.height);
+        EXPECT_EQ(v->Position(), c.position) << c.height;
+        EXPECT_EQ(Child->Top(), c.childTop) << c.height;
+        EXPECT_EQ(v->Range(), c.range) << c.height;
+    }
+}
+
 TEST_F(ScrollBoxTest, ArrowsStepByTheIncrementAndTheTrackByAPage) {
     ShowForm();
     Child->SetHeight(400);
