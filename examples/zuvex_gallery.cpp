@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "controls/dropdown/ComboFormUnit.h"
+#include "controls/dropdown/ZuDatePicker.h"
 #include "controls/dropdown/ZuFlatComboPanel.h"
+#include "controls/dropdown/ZuvexFlatComboCalendar.h"
 #include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuFlatMaskEdit.h"
 #include "controls/edit/ZuHotKey.h"
@@ -408,10 +410,22 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
     Top = 392
     Caption = 'Combo calendar'
   end
+  object ComboCalendar: TZuvexFlatComboCalendar
+    Left = 425
+    Top = 390
+    Width = 90
+    Height = 17
+    Date = 46188.000000000000
+  end
   object RowDatePicker: TLabel
     Left = 8
     Top = 422
     Caption = 'Date picker'
+  end
+  object DatePicker: TZuDatePicker
+    Left = 110
+    Top = 420
+    Date = 46188.000000000000
   end
   object PaletteList: TLabel
     Left = 8
@@ -447,6 +461,8 @@ public:
     TZuHotKey* HotKeyFocused = nullptr;
     TZuvexFlatComboForm* DropEdit = nullptr;
     TZuFlatComboPanel* DropPanel = nullptr;
+    TZuvexFlatComboCalendar* ComboCalendar = nullptr;
+    TZuDatePicker* DatePicker = nullptr;
     TLabel* PaletteList = nullptr;
 
     // What a form designer would offer on the controls' palette page, read from the registry.
@@ -491,6 +507,12 @@ public:
         calendarForm->SetClientHeight(calendar->Height());
         DropPanel->SetComboForm(calendarForm);
         Watch(DropPanel, "panel");
+
+        // The date controls bring their calendars with them.
+        Watch(ComboCalendar, "calendar");
+        ComboCalendar->OnCalendarClick = TNotifyEvent([this](TObject*) { Note("calendar picked " + ComboCalendar->GetText()); });
+        Watch(DatePicker, "datepicker");
+        DatePicker->OnCalendarClick = TNotifyEvent([this](TObject*) { Note("datepicker picked " + DatePicker->GetText()); });
     }
 
 private:
@@ -550,6 +572,8 @@ const TClassInfo& TGalleryForm::StaticClass() {
             .Field("HotKeyFocused", &T::HotKeyFocused)
             .Field("DropEdit", &T::DropEdit)
             .Field("DropPanel", &T::DropPanel)
+            .Field("ComboCalendar", &T::ComboCalendar)
+            .Field("DatePicker", &T::DatePicker)
             .Field("PaletteList", &T::PaletteList);
     });
     return info;
@@ -573,6 +597,8 @@ int main(int argc, char** argv) {
     Zuhotkey::Register();
     Zuvexflatcomboform::Register();
     Zuflatcombopanel::Register();
+    Zuvexflatcombocalendar::Register();
+    Zudatepicker::Register();
     Application->Guard([&] {
         TGalleryForm* form = nullptr;
         Application->CreateForm(form);

@@ -249,7 +249,7 @@ private:
 
 class TDateScanner {
 public:
-    explicit TDateScanner(std::string_view s) : s_(s) {}
+    TDateScanner(std::string_view s, std::string_view dateOrder) : s_(s), order_(dateOrder) {}
 
     void SkipBlanks() {
         while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
@@ -280,7 +280,7 @@ public:
 
     bool Date(TDateTime& date) {
         enum { kDMY, kMDY, kYMD } order = kMDY;
-        for (const char c : ShortDateFormat) {
+        for (const char c : order_) {
             const char u = Upper(c);
             if (u == 'D') { order = kDMY; break; }
             if (u == 'M') { order = kMDY; break; }
@@ -324,6 +324,7 @@ private:
     }
 
     std::string_view s_;
+    std::string_view order_;
     std::size_t pos_ = 0;
 };
 
@@ -415,30 +416,61 @@ std::string FormatDateTime(const std::string& format, TDateTime dt) {
 }
 
 TDateTime StrToDate(const std::string& text) {
-    TDateScanner scan(text);
+    TDateScanner scan(text, ShortDateFormat);
     TDateTime date = 0;
     if (!scan.Date(date) || !scan.AtEnd()) ThrowInvalid(text, "date");
     return date;
 }
 
 TDateTime StrToTime(const std::string& text) {
-    TDateScanner scan(text);
+    TDateScanner scan(text, ShortDateFormat);
     TDateTime time = 0;
     if (!scan.Time(time) || !scan.AtEnd()) ThrowInvalid(text, "time");
     return time;
 }
 
-TDateTime StrToDateTime(const std::string& text) {
+TDateTime StrToDateTime(const std::string& text) { return StrToDateTime(text, ShortDateFormat); }
+
+TDateTime StrToDateTime(const std::string& text, const std::string& dateOrder) {
     {
-        TDateScanner scan(text);
+        TDateScanner scan(text, dateOrder);
         TDateTime date = 0, time = 0;
         if (scan.Date(date)) {
             if (scan.AtEnd()) return date;
             if (scan.AtBlank() && scan.Time(time) && scan.AtEnd()) return Combine(date, time);
         }
     }
-    TDateScanner scan(text);
+    TDateScanner scan(text, dateOrder);
     TDateTime time = 0;
     if (scan.Time(time) && scan.AtEnd()) return time;
     ThrowInvalid(text, "date and time");
+}
+
+bool SetShortDateFormatFromLocale(const std::string& pattern) {
+    // Three numeric fields (one or two letters each, four for the year) and the separator
+    // that follows the first of them.
+    std::string fields;
+    char separator = 0;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (c == 'd' || c == 'M' || c == 'y') {
+            std::size_t n = 1;
+            while (i + n < pattern.size() && pattern[i + n] == c) ++n;
+            if (fields.find(c) != std::string::npos || (c != 'y' && n > 2) || (c == 'y' && n != 2 && n != 4)) return false;
+            fields += c;
+            i += n;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            return false;
+        } else {
+            if (fields.size() == 1 && separator == 0 && c != ' ') separator = c;
+            ++i;
+        }
+    }
+    if (fields.size() != 3 || separator == 0) return false;
+    // In the platform's formats '/' stands for DateSeparator.
+    std::string format = pattern;
+    std::replace(format.begin(), format.end(), separator, '/');
+    ShortDateFormat = format;
+    DateSeparator = separator;
+    return true;
 }

@@ -68,3 +68,12 @@ TDateTime StrToTime(const std::string& text);
 // Reads a date, optionally followed by a space and a time, or a time alone (on day 0).
 // EConvertError "'<text>' is not a valid date and time".
 TDateTime StrToDateTime(const std::string& text);
+// The same with the order of day, month and year taken from dateOrder, a format such as
+// "dd/mm/yyyy", instead of ShortDateFormat: for a text whose order does not follow the user's.
+TDateTime StrToDateTime(const std::string& text, const std::string& dateOrder);
+
+// Takes ShortDateFormat and DateSeparator from a locale's short date pattern (day d,
+// month M, year y, as the locale databases write it; "M/d/yy" gives the separator '/' and
+// the order month, day, year). A pattern without a numeric day, month and year and a
+// separator between them (the C locale's "d MMM yyyy") changes nothing: false.
+bool SetShortDateFormatFromLocale(const std::string& pattern);
