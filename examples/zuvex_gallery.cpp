@@ -508,11 +508,9 @@ public:
         DropPanel->SetComboForm(calendarForm);
         Watch(DropPanel, "panel");
 
-        // The date controls bring their calendars with them.
-        Watch(ComboCalendar, "calendar");
-        ComboCalendar->OnCalendarClick = TNotifyEvent([this](TObject*) { Note("calendar picked " + ComboCalendar->GetText()); });
-        Watch(DatePicker, "datepicker");
-        DatePicker->OnCalendarClick = TNotifyEvent([this](TObject*) { Note("datepicker picked " + DatePicker->GetText()); });
+        // The date controls bring their calendars with them; their notes carry the text.
+        WatchDates(ComboCalendar, "calendar");
+        WatchDates(DatePicker, "datepicker");
     }
 
 private:
@@ -525,6 +523,12 @@ private:
         host->OnDropDown = TNotifyEvent([name](TObject*) { Note(name + " dropdown"); });
         host->OnButtonUp = TNotifyEvent([name](TObject*) { Note(name + " up"); });
         host->OnButtonClick = TNotifyEvent([name](TObject*) { Note(name + " click"); });
+    }
+    template <class DateControl>
+    void WatchDates(DateControl* control, const std::string& name) {
+        Watch(control, name);
+        control->OnButtonUp = TNotifyEvent([control, name](TObject*) { Note(name + " up " + control->GetText()); });
+        control->OnCalendarClick = TNotifyEvent([control, name](TObject*) { Note(name + " picked " + control->GetText()); });
     }
 
 public:
