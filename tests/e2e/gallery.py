@@ -16,7 +16,9 @@ GALLERY = sys.argv.pop(1) if len(sys.argv) > 1 else "zuvex_gallery"
 class GalleryCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.screen = Screen(tray=False, window_manager=True)
+        # Tall enough for a calendar dropped down from the gallery's lowest rows: a window
+        # reaching past the screen's edge is moved by the window manager.
+        cls.screen = Screen(tray=False, window_manager=True, size="1024x768")
 
     @classmethod
     def tearDownClass(cls):
