@@ -136,24 +136,14 @@ void TZuvexFlatComboCalendar::MyFormKeyDown(TObject*, Word& Key, TShiftState) {
     if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SPACE) ComboFormHide();
 }
 
-TDateTime TZuvexFlatComboCalendar::Stepped(Word Key, TShiftState Shift) {
+TDateTime TZuvexFlatComboCalendar::Stepped(Word Key, TShiftState Shift) const {
     unsigned short year, month, day;
     DecodeDate(FDate, year, month, day);
-    const bool ctrl = Shift.Contains(ssCtrl), alt = Shift.Contains(ssAlt);
+    const bool ctrl = Shift.Contains(ssCtrl);
     // Month and year steps onto a day the month lacks land on its last day.
     switch (Key) {
-        case VK_UP: case VK_RIGHT: case VK_ADD:
-            if (alt) {
-                ComboFormShow();
-                return FDate;
-            }
-            return ctrl ? IncMonthClamped(FDate, 1) : FDate + 1;
-        case VK_DOWN: case VK_LEFT: case VK_SUBTRACT:
-            if (alt) {
-                ComboFormShow();
-                return FDate;
-            }
-            return ctrl ? IncMonthClamped(FDate, -1) : FDate - 1;
+        case VK_UP: case VK_RIGHT: case VK_ADD: return ctrl ? IncMonthClamped(FDate, 1) : FDate + 1;
+        case VK_DOWN: case VK_LEFT: case VK_SUBTRACT: return ctrl ? IncMonthClamped(FDate, -1) : FDate - 1;
         case VK_PRIOR: return ctrl ? IncMonthClamped(FDate, 12) : FDate + FFastForward;
         case VK_NEXT: return ctrl ? IncMonthClamped(FDate, -12) : FDate - FFastBackward;
         case VK_HOME: return EncodeDate(year, 1, 1);
@@ -164,7 +154,13 @@ TDateTime TZuvexFlatComboCalendar::Stepped(Word Key, TShiftState Shift) {
 }
 
 void TZuvexFlatComboCalendar::MyKeyDown(TObject*, Word& Key, TShiftState Shift) {
-    FDate = Stepped(Key, Shift);
+    const bool arrow = Key == VK_UP || Key == VK_RIGHT || Key == VK_ADD || Key == VK_DOWN || Key == VK_LEFT ||
+                       Key == VK_SUBTRACT;
+    // Alt comes before Ctrl: Ctrl+Alt with an arrow drops the calendar down too.
+    if (arrow && Shift.Contains(ssAlt))
+        ComboFormShow();
+    else
+        FDate = Stepped(Key, Shift);
     // MinDate 0 is a floor like any other; MaxDate 0 is no limit.
     if (FDate < GetMinDate()) FDate = GetMinDate();
     if (std::trunc(GetMaxDate()) != 0 && FDate > GetMaxDate()) FDate = GetMaxDate();

@@ -57,8 +57,8 @@ protected:
     void MyKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
 private:
-    // The date after one key of the edit, before the limits.
-    TDateTime Stepped(Word Key, TShiftState Shift);
+    // The date after a key of the edit that does not drop the calendar down, before the limits.
+    TDateTime Stepped(Word Key, TShiftState Shift) const;
 
     TComboForm* FCalendarForm = nullptr;
     TMonthCalendar* FCalendar = nullptr;
