@@ -7,8 +7,9 @@
 // -1.25 is 29 December 1899, 06:00 (the integer part is the day, truncated toward zero).
 using TDateTime = double;
 
-// The process-wide formatting settings, defaults as in the program's home locale.
-// Callers and tests may change them.
+// The process-wide formatting settings, defaults as in the program's home locale. The Qt
+// platform's start-up takes ShortDateFormat and DateSeparator from the user's locale
+// (SetShortDateFormatFromLocale below). Callers and tests may change them.
 extern char DateSeparator;            // '/' in a format, and between the numbers of a date read
 extern char TimeSeparator;            // ':' in a format, and between the numbers of a time read
 extern std::string ShortDateFormat;   // "dd.MM.yyyy"; its order of d, M, y is the order dates are read in
