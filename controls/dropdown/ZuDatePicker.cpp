@@ -86,16 +86,9 @@ TZuDatePicker::TZuDatePicker(TComponent* Owner) : TZuFlatComboPanel(Owner) {
 }
 
 TZuDatePicker::~TZuDatePicker() {
-    // Each cleared before deleting: taking a window down may still report its deactivation
-    // or a mouse leave.
-    if (FCalendar) {
-        TMonthCalendar* calendar = FCalendar;
-        FCalendar = nullptr;
-        delete calendar;
-    }
-    TComboForm* form = FCalendarForm;
-    FCalendarForm = nullptr;
-    delete form;
+    delete FCalendar;
+    delete FCalendarForm;
+    // Cleared before deleting: taking a window down may bring a mouse leave here.
     if (FInnerMaskEdit) {
         TMaskEdit* inner = FInnerMaskEdit;
         FInnerMaskEdit = nullptr;
@@ -163,7 +156,6 @@ void TZuDatePicker::MyDropDown(TObject*) {
 }
 
 void TZuDatePicker::MyButtonUp(TObject*) {
-    if (!FCalendar) return;
     SetDate(FCalendar->Date());
     if (OnButtonUp) OnButtonUp(this);
 }

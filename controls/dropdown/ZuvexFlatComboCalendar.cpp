@@ -66,15 +66,8 @@ TZuvexFlatComboCalendar::TZuvexFlatComboCalendar(TComponent* Owner) : TZuvexFlat
 }
 
 TZuvexFlatComboCalendar::~TZuvexFlatComboCalendar() {
-    // Cleared before deleting: taking the window down may still report its deactivation.
-    if (FCalendar) {
-        TMonthCalendar* calendar = FCalendar;
-        FCalendar = nullptr;
-        delete calendar;
-    }
-    TComboForm* form = FCalendarForm;
-    FCalendarForm = nullptr;
-    delete form;
+    delete FCalendar;
+    delete FCalendarForm;
 }
 
 void TZuvexFlatComboCalendar::ShowDate() {
@@ -116,7 +109,6 @@ void TZuvexFlatComboCalendar::MyDropDown(TObject*) {
 }
 
 void TZuvexFlatComboCalendar::MyButtonUp(TObject*) {
-    if (!FCalendar) return;
     FDate = FCalendar->Date();
     ShowDate();
     if (OnButtonUp) OnButtonUp(this);

@@ -5,6 +5,7 @@
 
 #include <QCursor>
 
+#include "controls/dropdown/ZuDatePicker.h"
 #include "controls/dropdown/ZuvexFlatComboCalendar.h"
 #include "platform/core/classes/ClassRegistry.h"
 #include "platform/core/classes/FormReader.h"
@@ -326,6 +327,30 @@ TEST_F(ComboCalendarTest, StoredDefaults) {
     EXPECT_FALSE(copy->GetAutosizeFormWidth()) << "true is omitted and comes back false";
     EXPECT_EQ(copy->GetText(), "05.03.2000");
     EXPECT_EQ(DayText(copy->GetMinDate()), "1.1.1999");
+}
+
+// Both date controls free their window with them, also while it is open and active.
+TEST_F(FormTest, ADateControlFreedWhileOpenTakesItsWindowAlong) {
+    TDateSettingsGuard settings;
+    auto* calendar = new TZuvexFlatComboCalendar(Form);
+    calendar->SetParent(Form);
+    auto* picker = new TZuDatePicker(Form);
+    picker->SetParent(Form);
+    picker->SetTop(40);
+    ShowForm();
+    int ups = 0;
+    calendar->OnButtonUp = picker->OnButtonUp = TNotifyEvent([&](TObject*) { ++ups; });
+    for (TZuFlatPanel* control : {static_cast<TZuFlatPanel*>(calendar), static_cast<TZuFlatPanel*>(picker)}) {
+        TCustomForm* window = control == calendar ? static_cast<TCustomForm*>(calendar->CalendarForm()) : picker->CalendarForm();
+        if (control == calendar) calendar->ComboFormShow(); else picker->ComboFormShow();
+        Pump();
+        ASSERT_TRUE(window->Active());
+        const auto formsBefore = Application->Forms().size();
+        delete control;
+        Pump();
+        EXPECT_EQ(Application->Forms().size(), formsBefore - 1);
+    }
+    EXPECT_EQ(ups, 0) << "nothing reached the freed controls";
 }
 
 }  // namespace
