@@ -40,7 +40,6 @@ TZuvexFlatComboCalendar::TZuvexFlatComboCalendar(TComponent* Owner) : TZuvexFlat
     // Process-wide, and before the first date is shown, so that this control reads its
     // own first text back.
     DateSeparator = '.';
-    FDate = 0;
     FCalendarForm = new TComboForm(this);
     FCalendarForm->OnKeyDown = TKeyEvent(this, &TZuvexFlatComboCalendar::MyFormKeyDown);
     // The calendar holds the keyboard on the window; the window sees the keys first.
@@ -57,8 +56,6 @@ TZuvexFlatComboCalendar::TZuvexFlatComboCalendar(TComponent* Owner) : TZuvexFlat
     SetAutosizeFormWidth(false);
     FCalendar->OnClick = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyCalendarClick);
     SetReadOnly(true);
-    FFastForward = 7;
-    FFastBackward = 7;
     TZuvexFlatEdit::OnKeyDown = TKeyEvent(this, &TZuvexFlatComboCalendar::MyKeyDown);
     TZuvexFlatComboForm::OnButtonDown = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyButtonDown);
     TZuvexFlatComboForm::OnButtonUp = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyButtonUp);
