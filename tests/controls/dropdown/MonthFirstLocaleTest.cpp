@@ -34,6 +34,7 @@ TEST_F(MonthFirstLocaleTest, BothDateControlsReadTheirOwnTextsBack) {
     ShowForm();
     for (const TDateTime date : dates) {
         picker->SetDate(date);
+        EXPECT_EQ(picker->GetText(), FormatDateTime("dd.mm.yyyy", date)) << "the separator the combo calendar set";
         EXPECT_EQ(DayText(picker->GetDate()), DayText(date)) << picker->GetText();
         picker->ComboFormShow();
         EXPECT_EQ(DayText(picker->Calendar()->Date()), DayText(date)) << picker->GetText();
