@@ -1,7 +1,8 @@
 """The flat gallery's combo calendar and date picker under Xvfb with a window manager,
 driven with xdotool: the button opens the calendar one pixel under the control, a day
 clicked lands in the text (and closes the combo calendar's window, not the picker's),
-Escape closes the window with the calendar's date, and a click elsewhere closes it."""
+Escape closes the window with the calendar's date, a click elsewhere closes it, and a date
+typed into the picker is the one its calendar drops down on."""
 import unittest
 
 from gallery import GalleryCase
@@ -62,6 +63,14 @@ class DateControls(GalleryCase):
         self.click(*ELSEWHERE)
         self.wait_events(["datepicker up 25.06.2026"])
         self.assert_open(DATE_PICKER, False)
+
+        # A date typed into the text is the one the calendar drops down on.
+        left, top, _, height = DATE_PICKER
+        self.click(left + 10, top + height // 2)
+        self.key("Home", "2", "4", "1", "2", "2", "0", "2", "7")
+        self.open(DATE_PICKER, "datepicker")
+        self.key("Escape")
+        self.wait_events(["datepicker up 24.12.2027"])
 
 
 if __name__ == "__main__":
