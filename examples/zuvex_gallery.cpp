@@ -415,7 +415,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
     Top = 390
     Width = 90
     Height = 17
-    Date = 46188.000000000000
+    Date = 46188
   end
   object RowDatePicker: TLabel
     Left = 8
@@ -425,7 +425,7 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
   object DatePicker: TZuDatePicker
     Left = 110
     Top = 420
-    Date = 46188.000000000000
+    Date = 46188
   end
   object PaletteList: TLabel
     Left = 8
