@@ -7,8 +7,10 @@
 #include <cstdio>
 
 #include "controls/dropdown/ComboFormUnit.h"
+#include "controls/dropdown/ZuDatePicker.h"
 #include "controls/dropdown/ZuFlatComboPanel.h"
 #include "controls/dropdown/ZuvexFlatComboBox.h"
+#include "controls/dropdown/ZuvexFlatComboCalendar.h"
 #include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuFlatMaskEdit.h"
 #include "controls/edit/ZuHotKey.h"
@@ -428,10 +430,22 @@ const char* const kGalleryForm = R"(object GalleryForm: TGalleryForm
     Top = 392
     Caption = 'Combo calendar'
   end
+  object ComboCalendar: TZuvexFlatComboCalendar
+    Left = 425
+    Top = 390
+    Width = 90
+    Height = 17
+    Date = 46188
+  end
   object RowDatePicker: TLabel
     Left = 8
     Top = 422
     Caption = 'Date picker'
+  end
+  object DatePicker: TZuDatePicker
+    Left = 110
+    Top = 420
+    Date = 46188
   end
   object PaletteList: TLabel
     Left = 8
@@ -468,6 +482,8 @@ public:
     TZuvexFlatComboForm* DropEdit = nullptr;
     TZuFlatComboPanel* DropPanel = nullptr;
     TZuvexFlatComboBox* ComboBox = nullptr;
+    TZuvexFlatComboCalendar* ComboCalendar = nullptr;
+    TZuDatePicker* DatePicker = nullptr;
     TLabel* PaletteList = nullptr;
 
     // What a form designer would offer on the controls' palette page, read from the registry.
@@ -518,6 +534,9 @@ public:
         ComboBox->OnComboBoxMouseUp = TMouseEvent([this](TObject*, TMouseButton button, TShiftState, int, int) {
             if (button == mbLeft) Note("combobox picked " + ComboBox->GetText());
         });
+        // The date controls bring their calendars with them; their notes carry the text.
+        WatchDates(ComboCalendar, "calendar");
+        WatchDates(DatePicker, "datepicker");
     }
 
 private:
@@ -530,6 +549,12 @@ private:
         host->OnDropDown = TNotifyEvent([name](TObject*) { Note(name + " dropdown"); });
         host->OnButtonUp = TNotifyEvent([name](TObject*) { Note(name + " up"); });
         host->OnButtonClick = TNotifyEvent([name](TObject*) { Note(name + " click"); });
+    }
+    template <class DateControl>
+    void WatchDates(DateControl* control, const std::string& name) {
+        Watch(control, name);
+        control->OnButtonUp = TNotifyEvent([control, name](TObject*) { Note(name + " up " + control->GetText()); });
+        control->OnCalendarClick = TNotifyEvent([control, name](TObject*) { Note(name + " picked " + control->GetText()); });
     }
 
 public:
@@ -578,6 +603,8 @@ const TClassInfo& TGalleryForm::StaticClass() {
             .Field("DropEdit", &T::DropEdit)
             .Field("DropPanel", &T::DropPanel)
             .Field("ComboBox", &T::ComboBox)
+            .Field("ComboCalendar", &T::ComboCalendar)
+            .Field("DatePicker", &T::DatePicker)
             .Field("PaletteList", &T::PaletteList);
     });
     return info;
@@ -602,6 +629,8 @@ int main(int argc, char** argv) {
     Zuvexflatcomboform::Register();
     Zuflatcombopanel::Register();
     Zuvexflatcombobox::Register();
+    Zuvexflatcombocalendar::Register();
+    Zudatepicker::Register();
     Application->Guard([&] {
         TGalleryForm* form = nullptr;
         Application->CreateForm(form);

@@ -1,10 +1,13 @@
 // Prints, in Markdown, the published properties and events of every class on the "Zuvex"
 // palette page, as the form reader knows them: the lists in docs/controls.md.
 #include <iostream>
+#include <sstream>
 #include <string>
 
+#include "controls/dropdown/ZuDatePicker.h"
 #include "controls/dropdown/ZuFlatComboPanel.h"
 #include "controls/dropdown/ZuvexFlatComboBox.h"
+#include "controls/dropdown/ZuvexFlatComboCalendar.h"
 #include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "controls/edit/ZuFlatMaskEdit.h"
 #include "controls/edit/ZuHotKey.h"
@@ -21,6 +24,11 @@ namespace {
 
 // The stored default as a form file would spell it, or nothing when there is none.
 std::string DefaultText(const TPropInfo& p) {
+    if (p.storedFloatDefault) {
+        std::ostringstream text;
+        text << *p.storedFloatDefault;
+        return text.str();
+    }
     if (!p.storedDefault) return {};
     const std::int64_t value = *p.storedDefault;
     if (p.isBool) return value ? "True" : "False";
@@ -56,6 +64,8 @@ int main() {
     Zuvexflatcomboform::Register();
     Zuflatcombopanel::Register();
     Zuvexflatcombobox::Register();
+    Zuvexflatcombocalendar::Register();
+    Zudatepicker::Register();
     for (const TClassInfo* info : TClassRegistry::Instance().OnPage("Zuvex")) PrintClass(*info);
     return 0;
 }

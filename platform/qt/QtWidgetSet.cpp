@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QScreen>
 
 #include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/DateUtils.h"
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPeer.h"
@@ -144,6 +146,9 @@ void QtWidgetSet::TrackMouse() {
 
 TQtPlatform::TQtPlatform(int& argc, char** argv) {
     if (!qApp) ownApp_ = new QApplication(argc, argv);
+    // Dates are written and read in the user's order, as the regional settings give it
+    // (LC_ALL, LC_TIME, LANG); the C locale keeps the platform's own.
+    SetShortDateFormatFromLocale(QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
     QApplication::setQuitOnLastWindowClosed(false);
     // Painted controls answer assistive technology as their controls say.
     QAccessible::installFactory(QtAccessibleFactory);

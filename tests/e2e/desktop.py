@@ -41,10 +41,10 @@ class Screen:
     """Xvfb on a display it picks itself, with a notification area (trayer) and, when asked,
     a window manager (openbox). Every process it starts is stopped by close()."""
 
-    def __init__(self, tray=True, window_manager=False):
+    def __init__(self, tray=True, window_manager=False, size="800x600"):
         self.xvfb = self.tray = self.window_manager = self.x = None
         try:
-            self._start_xvfb()
+            self._start_xvfb(size)
             self.x = wait_for(self._connect, 10, "Xvfb")
             if window_manager:
                 self._start_window_manager()
@@ -69,12 +69,12 @@ class Screen:
     def _tray_window(self):
         return self.find_window(lambda n, c: c and b"trayer" in c.lower())
 
-    def _start_xvfb(self):
+    def _start_xvfb(self, size):
         # Xvfb takes the first display whose lock file and sockets are all free and writes
         # its number down: no guess of ours can collide with a server we cannot see.
         read_end, write_end = os.pipe()
         try:
-            self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",
+            self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24",
                                           "-nolisten", "tcp"],
                                          pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)

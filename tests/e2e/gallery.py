@@ -16,7 +16,9 @@ GALLERY = sys.argv.pop(1) if len(sys.argv) > 1 else "zuvex_gallery"
 class GalleryCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.screen = Screen(tray=False, window_manager=True)
+        # Tall enough for a calendar dropped down from the gallery's lowest rows: a window
+        # reaching past the screen's edge is moved by the window manager.
+        cls.screen = Screen(tray=False, window_manager=True, size="1024x768")
 
     @classmethod
     def tearDownClass(cls):
@@ -27,6 +29,10 @@ class GalleryCase(unittest.TestCase):
         env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb")
         self.gallery = subprocess.Popen([GALLERY], env=env, stdout=subprocess.DEVNULL, stderr=self.log)
         self.window = wait_for(lambda: self.search("Zuvex controls"), 15, "the gallery window")
+        # The window manager frames the window and only then tells the program where it
+        # is: a click before the program knows drops a drop-down at the unframed place.
+        wait_for(self.framed, 10, "the window manager to frame the gallery")
+        time.sleep(0.5)
         self.ox, self.oy = self.absolute(self.window)
         self.seen = 0
 
@@ -43,6 +49,10 @@ class GalleryCase(unittest.TestCase):
     def search(self, name):
         ids = self.x("search", "--onlyvisible", "--name", name).split()
         return ids[0] if ids else None
+
+    def framed(self):
+        window = self.screen.x.create_resource_object("window", int(self.window, 0))
+        return window.get_full_property(self.screen.x.intern_atom("_NET_FRAME_EXTENTS"), 0) is not None
 
     def absolute(self, window):
         info = subprocess.run(["xwininfo", "-id", window], env=dict(os.environ, DISPLAY=self.screen.name),

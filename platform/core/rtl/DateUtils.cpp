@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/rtl/Clock.h"
@@ -249,7 +250,7 @@ private:
 
 class TDateScanner {
 public:
-    explicit TDateScanner(std::string_view s) : s_(s) {}
+    TDateScanner(std::string_view s, std::string_view dateOrder) : s_(s), order_(dateOrder) {}
 
     void SkipBlanks() {
         while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
@@ -280,7 +281,7 @@ public:
 
     bool Date(TDateTime& date) {
         enum { kDMY, kMDY, kYMD } order = kMDY;
-        for (const char c : ShortDateFormat) {
+        for (const char c : order_) {
             const char u = Upper(c);
             if (u == 'D') { order = kDMY; break; }
             if (u == 'M') { order = kMDY; break; }
@@ -324,6 +325,7 @@ private:
     }
 
     std::string_view s_;
+    std::string_view order_;
     std::size_t pos_ = 0;
 };
 
@@ -415,30 +417,64 @@ std::string FormatDateTime(const std::string& format, TDateTime dt) {
 }
 
 TDateTime StrToDate(const std::string& text) {
-    TDateScanner scan(text);
+    TDateScanner scan(text, ShortDateFormat);
     TDateTime date = 0;
     if (!scan.Date(date) || !scan.AtEnd()) ThrowInvalid(text, "date");
     return date;
 }
 
 TDateTime StrToTime(const std::string& text) {
-    TDateScanner scan(text);
+    TDateScanner scan(text, ShortDateFormat);
     TDateTime time = 0;
     if (!scan.Time(time) || !scan.AtEnd()) ThrowInvalid(text, "time");
     return time;
 }
 
-TDateTime StrToDateTime(const std::string& text) {
+TDateTime StrToDateTime(const std::string& text) { return StrToDateTime(text, ShortDateFormat); }
+
+TDateTime StrToDateTime(const std::string& text, const std::string& dateOrder) {
     {
-        TDateScanner scan(text);
+        TDateScanner scan(text, dateOrder);
         TDateTime date = 0, time = 0;
         if (scan.Date(date)) {
             if (scan.AtEnd()) return date;
             if (scan.AtBlank() && scan.Time(time) && scan.AtEnd()) return Combine(date, time);
         }
     }
-    TDateScanner scan(text);
+    TDateScanner scan(text, dateOrder);
     TDateTime time = 0;
     if (scan.Time(time) && scan.AtEnd()) return time;
     ThrowInvalid(text, "date and time");
+}
+
+bool SetShortDateFormatFromLocale(const std::string& pattern) {
+    // Three numeric fields (one or two letters, the year two or four) and the character
+    // after the first of them; quoted text and other decorations are left out.
+    std::vector<std::string> fields;
+    char separator = 0;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (c == '\'') {
+            const std::size_t close = pattern.find('\'', i + 1);
+            i = close == std::string::npos ? pattern.size() : close + 1;
+        } else if (c == 'd' || c == 'M' || c == 'y') {
+            std::size_t n = 1;
+            while (i + n < pattern.size() && pattern[i + n] == c) ++n;
+            for (const std::string& f : fields)
+                if (f[0] == c) return false;
+            if (c == 'y' ? n != 2 && n != 4 : n > 2) return false;
+            fields.push_back(pattern.substr(i, n));
+            i += n;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            return false;
+        } else {
+            if (fields.size() == 1 && separator == 0 && c != ' ') separator = c;
+            ++i;
+        }
+    }
+    if (fields.size() != 3 || separator == 0) return false;
+    // In the platform's formats '/' stands for DateSeparator.
+    ShortDateFormat = fields[0] + '/' + fields[1] + '/' + fields[2];
+    DateSeparator = separator;
+    return true;
 }

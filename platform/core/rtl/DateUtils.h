@@ -7,8 +7,9 @@
 // -1.25 is 29 December 1899, 06:00 (the integer part is the day, truncated toward zero).
 using TDateTime = double;
 
-// The process-wide formatting settings, defaults as in the program's home locale.
-// Callers and tests may change them.
+// The process-wide formatting settings, defaults as in the program's home locale. The Qt
+// platform's start-up takes ShortDateFormat and DateSeparator from the user's locale
+// (SetShortDateFormatFromLocale below). Callers and tests may change them.
 extern char DateSeparator;            // '/' in a format, and between the numbers of a date read
 extern char TimeSeparator;            // ':' in a format, and between the numbers of a time read
 extern std::string ShortDateFormat;   // "dd.MM.yyyy"; its order of d, M, y is the order dates are read in
@@ -68,3 +69,12 @@ TDateTime StrToTime(const std::string& text);
 // Reads a date, optionally followed by a space and a time, or a time alone (on day 0).
 // EConvertError "'<text>' is not a valid date and time".
 TDateTime StrToDateTime(const std::string& text);
+// The same with the order of day, month and year taken from dateOrder, a format such as
+// "dd/mm/yyyy", instead of ShortDateFormat: for a text whose order does not follow the user's.
+TDateTime StrToDateTime(const std::string& text, const std::string& dateOrder);
+
+// Takes ShortDateFormat and DateSeparator from a locale's short date pattern (day d,
+// month M, year y, as the locale databases write it; "M/d/yy" gives the separator '/' and
+// the order month, day, year). A pattern without a numeric day, month and year and a
+// separator between them (the C locale's "d MMM yyyy") changes nothing: false.
+bool SetShortDateFormatFromLocale(const std::string& pattern);

@@ -86,8 +86,9 @@ TEST_F(ComboBoxTest, TheOpenListShowsAtMostDropDownCountRowsWithTheBarOnlyWhenNe
         EXPECT_EQ(Box->ListBox()->Height(), c.items * kRow) << "the list itself never scrolls";
         EXPECT_EQ(Box->ScrollBox()->VertScrollBar()->IsScrollBarVisible(), c.bar) << c.items;
         EXPECT_EQ(Box->ScrollBox()->VertScrollBar()->Style(), ssFlat);
-        if (c.clientHeight > 0)
+        if (c.clientHeight > 0) {
             EXPECT_EQ(Box->ListBox()->Width(), 145 - (c.bar ? TScrollBox::kBarSize : 0)) << c.items << ": beside the bar";
+        }
         EXPECT_FALSE(Box->ScrollBox()->HorzScrollBar()->IsScrollBarVisible());
         Box->ComboFormHide();
     }

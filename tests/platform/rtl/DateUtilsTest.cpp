@@ -302,4 +302,44 @@ TEST_F(DateTest, DatesAreReadInTheShortDateFormatsOrder) {
     }
 }
 
+TEST_F(DateTest, AGivenOrderOverridesTheShortDateFormats) {
+    ShortDateFormat = "M/d/yyyy";
+    DateSeparator = '.';
+    EXPECT_EQ(StrToDateTime("05.03.2000", "dd/mm/yyyy"), EncodeDate(2000, 3, 5));
+    EXPECT_EQ(StrToDateTime("25.12.2000 10:30", "dd/mm/yyyy"), EncodeDate(2000, 12, 25) + EncodeTime(10, 30, 0, 0));
+    EXPECT_EQ(StrToDateTime("05.03.2000"), EncodeDate(2000, 5, 3)) << "the user's order without one";
+    EXPECT_EQ(ConvertErrorOf([] { StrToDateTime("25.12.2000"); }), "'25.12.2000' is not a valid date and time");
+    EXPECT_EQ(ConvertErrorOf([] { StrToDateTime("12.25.2000", "dd/mm/yyyy"); }),
+              "'12.25.2000' is not a valid date and time");
+}
+
+TEST_F(DateTest, TheShortDateFormatComesFromTheLocalesPattern) {
+    const struct {
+        const char* pattern;
+        bool taken;
+        const char* format;
+        char separator;
+        const char* march5;  // 5 March 2024 in the "ddddd" format
+    } cases[] = {
+        {"M/d/yy", true, "M/d/yy", '/', "3/5/24"},
+        {"dd.MM.yyyy", true, "dd/MM/yyyy", '.', "05.03.2024"},
+        {"dd/MM/yyyy", true, "dd/MM/yyyy", '/', "05/03/2024"},
+        {"yyyy-MM-dd", true, "yyyy/MM/dd", '-', "2024-03-05"},
+        {"d MMM yyyy", false, "dd.MM.yyyy", '.', "05.03.2024"},   // the C locale: month names
+        {"dd MM yyyy", false, "dd.MM.yyyy", '.', "05.03.2024"},   // no separator to take
+        {"d/M", false, "dd.MM.yyyy", '.', "05.03.2024"},
+        {"d.MM.yy 'г'.", true, "d/MM/yy", '.', "5.03.24"},  // a quoted suffix is left out
+        {"d 'de' M", false, "dd.MM.yyyy", '.', "05.03.2024"},
+    };
+    for (const auto& c : cases) {
+        ShortDateFormat = "dd.MM.yyyy";
+        DateSeparator = '.';
+        EXPECT_EQ(SetShortDateFormatFromLocale(c.pattern), c.taken) << c.pattern;
+        EXPECT_EQ(ShortDateFormat, c.format) << c.pattern;
+        EXPECT_EQ(DateSeparator, c.separator) << c.pattern;
+        EXPECT_EQ(FormatDateTime("ddddd", EncodeDate(2024, 3, 5)), c.march5) << c.pattern;
+        EXPECT_EQ(StrToDate(c.march5), EncodeDate(2024, 3, 5)) << c.pattern;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,163 @@
+#include "controls/dropdown/ZuvexFlatComboCalendar.h"
+
+#include <cmath>
+
+#include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/classes/ClassRegistry.h"
+#include "platform/core/kernel/User32.h"
+#include "platform/core/rtl/CalendarMath.h"
+
+namespace {
+// The order ShowDate writes the numbers in, whatever the user's short date order.
+const std::string kDayMonthYear = "dd/mm/yyyy";
+
+std::string TwoDigits(unsigned short n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+}  // namespace
+
+const TClassInfo& TZuvexFlatComboCalendar::StaticClass() {
+    using T = TZuvexFlatComboCalendar;
+    static const TClassInfo info = MakeClassInfo<T>("TZuvexFlatComboCalendar", TZuvexFlatComboForm::StaticClass(), [](TClassBuilder<T>& c) {
+        // ShowToday and ShowTodayCircle are omitted when false and come back true.
+        c.Float("Date", &T::GetDate, &T::SetDate, 0.0)
+            .Float("MinDate", &T::GetMinDate, &T::SetMinDate, 0.0)
+            .Float("MaxDate", &T::GetMaxDate, &T::SetMaxDate, 0.0)
+            .Ord("ShowToday", &T::GetShowToday, &T::SetShowToday, false)
+            .Ord("ShowTodayCircle", &T::GetShowTodayCircle, &T::SetShowTodayCircle, false)
+            .Ord("WeekNumbers", &T::GetWeekNumbers, &T::SetWeekNumbers, false)
+            .Obj("CalendarFont", &T::GetCalendarFont)
+            .Ord("FastForward", &T::GetFastForward, &T::SetFastForward, 7)
+            .Ord("FastBackward", &T::GetFastBackward, &T::SetFastBackward, 7)
+            .Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
+            .Event("OnButtonDown", &T::OnButtonDown, &T::OnButtonDown)
+            .Event("OnButtonUp", &T::OnButtonUp, &T::OnButtonUp)
+            .Event("OnDropDown", &T::OnDropDown, &T::OnDropDown)
+            .Event("OnCalendarClick", &T::OnCalendarClick, &T::OnCalendarClick);
+    });
+    return info;
+}
+
+TZuvexFlatComboCalendar::TZuvexFlatComboCalendar(TComponent* Owner) : TZuvexFlatComboForm(Owner) {
+    // Process-wide, and before the first date is shown, so that this control reads its
+    // own first text back.
+    DateSeparator = '.';
+    FCalendarForm = new TComboForm(this);
+    FCalendarForm->OnKeyDown = TKeyEvent(this, &TZuvexFlatComboCalendar::MyFormKeyDown);
+    // The calendar holds the keyboard on the window; the window sees the keys first.
+    FCalendarForm->SetKeyPreview(true);
+    SetComboForm(FCalendarForm);
+    FCalendar = new TMonthCalendar(this);
+    FCalendarForm->InsertControl(FCalendar);
+    FCalendar->SetTop(0);
+    FCalendar->SetLeft(0);
+    FCalendarForm->SetHeight(0);
+    FCalendarForm->SetWidth(0);
+    FDate = FCalendar->Date();
+    ShowDate();
+    SetAutosizeFormWidth(false);
+    FCalendar->OnClick = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyCalendarClick);
+    SetReadOnly(true);
+    TZuvexFlatEdit::OnKeyDown = TKeyEvent(this, &TZuvexFlatComboCalendar::MyKeyDown);
+    TZuvexFlatComboForm::OnButtonDown = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyButtonDown);
+    TZuvexFlatComboForm::OnButtonUp = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyButtonUp);
+    TZuvexFlatComboForm::OnDropDown = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyDropDown);
+}
+
+TZuvexFlatComboCalendar::~TZuvexFlatComboCalendar() {
+    delete FCalendar;
+    delete FCalendarForm;
+}
+
+void TZuvexFlatComboCalendar::ShowDate() {
+    unsigned short year, month, day;
+    DecodeDate(FDate, year, month, day);
+    SetText(TwoDigits(day) + DateSeparator + TwoDigits(month) + DateSeparator + std::to_string(year));
+}
+
+void TZuvexFlatComboCalendar::SetDate(TDateTime Value) {
+    FDate = Value;
+    ShowDate();
+}
+
+TDateTime TZuvexFlatComboCalendar::GetMinDate() const { return FCalendar->MinDate(); }
+void TZuvexFlatComboCalendar::SetMinDate(TDateTime Value) { FCalendar->SetMinDate(Value); }
+TDateTime TZuvexFlatComboCalendar::GetMaxDate() const { return FCalendar->MaxDate(); }
+void TZuvexFlatComboCalendar::SetMaxDate(TDateTime Value) { FCalendar->SetMaxDate(Value); }
+bool TZuvexFlatComboCalendar::GetShowToday() const { return FCalendar->ShowToday(); }
+void TZuvexFlatComboCalendar::SetShowToday(bool Value) { FCalendar->SetShowToday(Value); }
+bool TZuvexFlatComboCalendar::GetShowTodayCircle() const { return FCalendar->ShowTodayCircle(); }
+void TZuvexFlatComboCalendar::SetShowTodayCircle(bool Value) { FCalendar->SetShowTodayCircle(Value); }
+bool TZuvexFlatComboCalendar::GetWeekNumbers() const { return FCalendar->WeekNumbers(); }
+void TZuvexFlatComboCalendar::SetWeekNumbers(bool Value) { FCalendar->SetWeekNumbers(Value); }
+TFont* TZuvexFlatComboCalendar::GetCalendarFont() const { return FCalendar->Font(); }
+void TZuvexFlatComboCalendar::SetCalendarFont(TFont* Value) { FCalendar->SetFont(Value); }
+
+void TZuvexFlatComboCalendar::MyButtonDown(TObject*) {
+    // A text that does not read, or a date the calendar refuses, stops the drop-down here.
+    FDate = StrToDateTime(GetText(), kDayMonthYear);
+    FCalendar->SetDate(FDate);
+    if (OnButtonDown) OnButtonDown(this);
+}
+
+void TZuvexFlatComboCalendar::MyDropDown(TObject*) {
+    FCalendar->SetAutoSize(true);
+    FCalendarForm->SetClientHeight(FCalendar->Height());
+    FCalendarForm->SetClientWidth(FCalendar->Width());
+    if (OnDropDown) OnDropDown(this);
+}
+
+void TZuvexFlatComboCalendar::MyButtonUp(TObject*) {
+    FDate = FCalendar->Date();
+    ShowDate();
+    if (OnButtonUp) OnButtonUp(this);
+}
+
+void TZuvexFlatComboCalendar::MyCalendarClick(TObject*) {
+    FDate = FCalendar->Date();
+    ShowDate();
+    // A click on a day closes the window; one on the title band (the month and its
+    // arrows) leaves it open.
+    TPoint mouse;
+    if (GetCursorPos(&mouse) && FCalendar->ScreenToClient(mouse).y >= FCalendar->TitleBandHeight()) ComboFormHide();
+    if (OnCalendarClick) OnCalendarClick(this);
+}
+
+void TZuvexFlatComboCalendar::MyFormKeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SPACE) ComboFormHide();
+}
+
+TDateTime TZuvexFlatComboCalendar::Stepped(Word Key, TShiftState Shift) const {
+    unsigned short year, month, day;
+    DecodeDate(FDate, year, month, day);
+    const bool ctrl = Shift.Contains(ssCtrl);
+    // Month and year steps onto a day the month lacks land on its last day.
+    switch (Key) {
+        case VK_UP: case VK_RIGHT: case VK_ADD: return ctrl ? IncMonthClamped(FDate, 1) : FDate + 1;
+        case VK_DOWN: case VK_LEFT: case VK_SUBTRACT: return ctrl ? IncMonthClamped(FDate, -1) : FDate - 1;
+        case VK_PRIOR: return ctrl ? IncMonthClamped(FDate, 12) : FDate + FFastForward;
+        case VK_NEXT: return ctrl ? IncMonthClamped(FDate, -12) : FDate - FFastBackward;
+        case VK_HOME: return EncodeDate(year, 1, 1);
+        case VK_END: return EncodeDate(year, 12, 31);
+        case 'T': return ::Date();
+        default: return FDate;
+    }
+}
+
+void TZuvexFlatComboCalendar::MyKeyDown(TObject*, Word& Key, TShiftState Shift) {
+    const bool arrow = Key == VK_UP || Key == VK_RIGHT || Key == VK_ADD || Key == VK_DOWN || Key == VK_LEFT ||
+                       Key == VK_SUBTRACT;
+    // Alt comes before Ctrl: Ctrl+Alt with an arrow drops the calendar down too.
+    if (arrow && Shift.Contains(ssAlt))
+        ComboFormShow();
+    else
+        FDate = Stepped(Key, Shift);
+    // MinDate 0 is a floor like any other; MaxDate 0 is no limit.
+    if (FDate < GetMinDate()) FDate = GetMinDate();
+    if (std::trunc(GetMaxDate()) != 0 && FDate > GetMaxDate()) FDate = GetMaxDate();
+    ShowDate();
+    // Key goes on unchanged: the read-only edit still moves its caret.
+    if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+namespace Zuvexflatcombocalendar {
+void Register() { RegisterComponents("Zuvex", {&TZuvexFlatComboCalendar::StaticClass()}); }
+}
