@@ -18,7 +18,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $number ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$number")" QT_QPA_PLATFORM=xcb
@@ -56,6 +56,9 @@ row link-label 162 30
 row caption-bar 200 36
 open drop-down-edit 250 304 260x140+100+286
 open drop-down-panel 510 304 316x196+318+288
+open combo-box 250 398 260x150+100+372
+open combo-calendar 510 398 316x204+318+372
+open date-picker 250 428 260x204+100+402
 stop
 start --focus-panel
 row flat-panel 244 40
