@@ -61,10 +61,11 @@ void TWinControl::SubtreeLeaving(TControl* control) const {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-    auto it = std::find(controls_.begin(), controls_.end(), control);
-    if (it == controls_.end()) return;
+    // From the top: children are freed last first, so the one going is found at once.
+    auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+    if (it == controls_.rend()) return;
     if (!ComponentState().Contains(csDestroying)) SubtreeLeaving(control);
-    controls_.erase(it);
+    controls_.erase(std::next(it).base());
     control->SetParentFields(nullptr);
     control->DestroyHandle();
     if (control->Align() != alNone && !ComponentState().Contains(csDestroying)) Realign();

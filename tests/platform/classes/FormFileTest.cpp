@@ -251,14 +251,6 @@ double SecondsToRead(const std::string& text, int runs) {
     return best;
 }
 
-double SecondsToFree(const std::string& text) {
-    auto form = std::make_unique<TTestForm>(nullptr);
-    ReadComponentText(form.get(), text);
-    const auto start = std::chrono::steady_clock::now();
-    form.reset();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 TEST_F(FormFile, NestingIsCappedWithAnErrorNamingTheLine) {
@@ -289,8 +281,31 @@ TEST_F(FormFile, ReadingANestedTreeCostsNoMoreThanReadingAFlatOne) {
     const double side = SecondsToRead(flat, 2);
     const double nested = SecondsToRead(NestedPanels(8000), 2);
     EXPECT_LT(nested, 4 * side) << side << " s side by side, " << nested << " s nested";
-    // Freeing them likewise: each control that goes must not look up its form again.
-    const double sideFreed = std::min(SecondsToFree(flat), SecondsToFree(flat));
-    const double nestedFreed = std::min(SecondsToFree(NestedPanels(8000)), SecondsToFree(NestedPanels(8000)));
-    EXPECT_LT(nestedFreed, 4 * sideFreed + 0.01) << sideFreed << " s side by side, " << nestedFreed << " s nested";
+}
+
+namespace {
+
+// A form with a chain of n panels, each inside the one before and owned by it, so that
+// freeing the chain costs only what each panel's going costs its parent and its form.
+double SecondsToFreeAChainOf(int n) {
+    auto form = std::make_unique<TForm>(nullptr);
+    TWinControl* parent = form.get();
+    for (int i = 0; i < n; ++i) {
+        auto* panel = new TPanel(parent);
+        panel->SetParent(parent);
+        parent = panel;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    form.reset();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+TEST_F(FormFile, FreeingADeepTreeCostsInProportionToItsDepth) {
+    // A cost per control that grew with its depth (looking up the form from each one that
+    // goes) makes twice the depth cost four times as much.
+    const double shallow = std::min(SecondsToFreeAChainOf(5000), SecondsToFreeAChainOf(5000));
+    const double deep = std::min(SecondsToFreeAChainOf(10000), SecondsToFreeAChainOf(10000));
+    EXPECT_LT(deep, 3 * shallow + 0.005) << shallow << " s for 5000 deep, " << deep << " s for 10000";
 }
