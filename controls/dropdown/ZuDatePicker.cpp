@@ -2,9 +2,11 @@
 
 #include <exception>
 
+#include "controls/dropdown/CalendarDropDown.h"
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
 #include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/Saturated.h"
 
 namespace {
 // The order SetDate writes the numbers in, whatever the user's short date order.
@@ -66,17 +68,9 @@ TZuDatePicker::TZuDatePicker(TComponent* Owner) : TZuFlatComboPanel(Owner) {
     FInnerMaskEdit->OnDblClick = TNotifyEvent(this, &TZuDatePicker::MyDblClick);
     FInnerMaskEdit->SetEditMask("!99/99/0000;1; ");
     SetDate(::Date());
-    FCalendarForm = new TComboForm(this);
-    FCalendarForm->OnKeyDown = TKeyEvent(this, &TZuDatePicker::MyFormKeyDown);
-    // The calendar holds the keyboard on the window; the window sees the keys first.
-    FCalendarForm->SetKeyPreview(true);
+    FCalendarForm = NewCalendarWindow(this, TKeyEvent(this, &TZuDatePicker::MyFormKeyDown));
     SetComboForm(FCalendarForm);
-    FCalendar = new TMonthCalendar(this);
-    FCalendarForm->InsertControl(FCalendar);
-    FCalendar->SetTop(0);
-    FCalendar->SetLeft(0);
-    FCalendarForm->SetHeight(0);
-    FCalendarForm->SetWidth(0);
+    FCalendar = NewCalendarOn(FCalendarForm, this);
     SetAutosizeFormWidth(false);
     FCalendar->OnClick = TNotifyEvent(this, &TZuDatePicker::MyCalendarClick);
     TZuFlatComboPanel::OnButtonDown = TNotifyEvent(this, &TZuDatePicker::MyButtonDown);
@@ -103,13 +97,13 @@ TZuDatePicker::~TZuDatePicker() {
 
 void TZuDatePicker::SetWidth(int Value) {
     TZuFlatComboPanel::SetWidth(Value);
-    if (FInnerMaskEdit) FInnerMaskEdit->SetWidth(FInnerPanel->Width() + 4);
+    if (FInnerMaskEdit) FInnerMaskEdit->SetWidth(SaturatedInt(std::int64_t{FInnerPanel->Width()} + 4));
     if (TControl::OnResize) TControl::OnResize(this);
 }
 
 void TZuDatePicker::SetHeight(int Value) {
     TZuFlatComboPanel::SetHeight(Value);
-    if (FInnerMaskEdit) FInnerMaskEdit->SetHeight(FInnerPanel->Height() + 4);
+    if (FInnerMaskEdit) FInnerMaskEdit->SetHeight(SaturatedInt(std::int64_t{FInnerPanel->Height()} + 4));
     if (TControl::OnResize) TControl::OnResize(this);
 }
 
@@ -149,9 +143,7 @@ void TZuDatePicker::MyButtonDown(TObject*) {
 }
 
 void TZuDatePicker::MyDropDown(TObject*) {
-    FCalendar->SetAutoSize(true);
-    FCalendarForm->SetClientHeight(FCalendar->Height());
-    FCalendarForm->SetClientWidth(FCalendar->Width());
+    FitCalendarWindow(FCalendarForm, FCalendar);
     if (OnDropDown) OnDropDown(this);
 }
 
@@ -166,7 +158,7 @@ void TZuDatePicker::MyCalendarClick(TObject*) {
 }
 
 void TZuDatePicker::MyFormKeyDown(TObject*, Word& Key, TShiftState) {
-    if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SPACE) ComboFormHide();
+    if (ClosesCalendarWindow(Key)) ComboFormHide();
 }
 
 std::string TZuDatePicker::GetEditMask() const { return FInnerMaskEdit->EditMask(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/dropdown/CalendarDropDown.h"
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
 #include "platform/core/kernel/User32.h"
@@ -40,17 +41,9 @@ TZuvexFlatComboCalendar::TZuvexFlatComboCalendar(TComponent* Owner) : TZuvexFlat
     // Process-wide, and before the first date is shown, so that this control reads its
     // own first text back.
     DateSeparator = '.';
-    FCalendarForm = new TComboForm(this);
-    FCalendarForm->OnKeyDown = TKeyEvent(this, &TZuvexFlatComboCalendar::MyFormKeyDown);
-    // The calendar holds the keyboard on the window; the window sees the keys first.
-    FCalendarForm->SetKeyPreview(true);
+    FCalendarForm = NewCalendarWindow(this, TKeyEvent(this, &TZuvexFlatComboCalendar::MyFormKeyDown));
     SetComboForm(FCalendarForm);
-    FCalendar = new TMonthCalendar(this);
-    FCalendarForm->InsertControl(FCalendar);
-    FCalendar->SetTop(0);
-    FCalendar->SetLeft(0);
-    FCalendarForm->SetHeight(0);
-    FCalendarForm->SetWidth(0);
+    FCalendar = NewCalendarOn(FCalendarForm, this);
     FDate = FCalendar->Date();
     ShowDate();
     SetAutosizeFormWidth(false);
@@ -99,9 +92,7 @@ void TZuvexFlatComboCalendar::MyButtonDown(TObject*) {
 }
 
 void TZuvexFlatComboCalendar::MyDropDown(TObject*) {
-    FCalendar->SetAutoSize(true);
-    FCalendarForm->SetClientHeight(FCalendar->Height());
-    FCalendarForm->SetClientWidth(FCalendar->Width());
+    FitCalendarWindow(FCalendarForm, FCalendar);
     if (OnDropDown) OnDropDown(this);
 }
 
@@ -122,7 +113,7 @@ void TZuvexFlatComboCalendar::MyCalendarClick(TObject*) {
 }
 
 void TZuvexFlatComboCalendar::MyFormKeyDown(TObject*, Word& Key, TShiftState) {
-    if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SPACE) ComboFormHide();
+    if (ClosesCalendarWindow(Key)) ComboFormHide();
 }
 
 TDateTime TZuvexFlatComboCalendar::Stepped(Word Key, TShiftState Shift) const {

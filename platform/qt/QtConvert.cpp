@@ -8,9 +8,6 @@
 
 namespace {
 
-// Bigger than any screen, small enough that no font engine's arithmetic overflows.
-constexpr int kLargestPixelSize = 32767;
-
 int QtCoordinate(int v) { return std::clamp(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
 
 }  // namespace
@@ -35,7 +32,7 @@ QFont ToQFont(const TFont& font) {
     QFont f(FontFamilyFor(font.Name()));
     const std::int64_t h = font.Height();
     // A negative height is the character height; a positive one includes the leading.
-    f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(h < 0 ? -h : h * 4 / 5, 1, kLargestPixelSize)));
+    f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(h < 0 ? -h : h * 4 / 5, 1, LargestFontPixels)));
     f.setBold(font.Style().Contains(fsBold));
     f.setItalic(font.Style().Contains(fsItalic));
     f.setUnderline(font.Style().Contains(fsUnderline));

@@ -11,6 +11,9 @@ using TFontStyles = TSet<TFontStyle>;
 using TFontCharset = std::uint8_t;
 constexpr TFontCharset ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, RUSSIAN_CHARSET = 204;
 constexpr int ScreenPixelsPerInch = 96;
+// No font is drawn taller, in pixels: bigger than any screen, small enough that no
+// arithmetic on text sizes overflows.
+constexpr int LargestFontPixels = 32767;
 
 class TFont : public TGraphicsObject {
 public:

@@ -101,8 +101,11 @@ void TMonthCalendar::AdjustSize() {
     SetBounds(Left(), Top(), size.x, size.y);
 }
 
-int TMonthCalendar::RowHeight() const { return std::abs(Font()->Height()) + 5; }
-int TMonthCalendar::ColumnWidth() const { return std::abs(Font()->Height()) * 2 + 3; }
+int TMonthCalendar::RowHeight() const { return FontPixels() + 5; }
+int TMonthCalendar::ColumnWidth() const { return FontPixels() * 2 + 3; }
+int TMonthCalendar::FontPixels() const {
+    return static_cast<int>(std::min<std::int64_t>(std::abs(std::int64_t{Font()->Height()}), LargestFontPixels));
+}
 int TMonthCalendar::TitleBandHeight() const { return RowHeight() + 8; }
 int TMonthCalendar::GridLeft() const { return kMargin + (weekNumbers_ ? ColumnWidth() : 0); }
 int TMonthCalendar::GridTop() const { return TitleBandHeight() + RowHeight() + 2; }

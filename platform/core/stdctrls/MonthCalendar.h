@@ -55,6 +55,8 @@ protected:
     void Loaded() override;
 
 private:
+    // The font's character height in pixels, as tall as a font is ever drawn at most.
+    int FontPixels() const;
     void Pick(TDateTime date);  // a user's choice: clamped to the limits
     void AdjustSize();
     int GridLeft() const;

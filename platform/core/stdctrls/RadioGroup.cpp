@@ -12,8 +12,8 @@ namespace {
 int LineHeight(const TFont& font) {
     TRect r{0, 0, 0, 0};
     if (WidgetSet() && WidgetSet()->MeasureText(font, "0", DT_SINGLELINE, r)) return r.Height();
-    const int h = font.Height();
-    return h < 0 ? (-h * 6 + 2) / 5 : h;  // no fonts to measure: the usual leading
+    const std::int64_t h = font.Height();
+    return SaturatedInt(h < 0 ? (-h * 6 + 2) / 5 : h);  // no fonts to measure: the usual leading
 }
 }  // namespace
 

@@ -39,6 +39,20 @@ object Extreme: TForm
     AutoSize = True
     Caption = 'text'
   end
+  object Group: TRadioGroup
+    Height = -2147483648
+    Font.Height = -2147483648
+    Columns = 2
+    Items.Strings = (
+      'one'
+      'two'
+      'three')
+  end
+  object Calendar: TMonthCalendar
+    Left = 2147483647
+    Font.Height = -2147483648
+    AutoSize = True
+  end
   object Flat: TZuvexFlatButton
     Width = -2147483648
     Height = 2147483647
