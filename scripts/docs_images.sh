@@ -49,6 +49,8 @@ open() {
 }
 
 start
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop 640x530+0+0 +repage "$out/gallery.png"
 row speed-button 30 34
 row flat-button 74 34
 row flat-edit 120 30
