@@ -8,11 +8,6 @@
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Saturated.h"
 
-namespace {
-// The order SetDate writes the numbers in, whatever the user's short date order.
-const std::string kDayMonthYear = "dd/mm/yyyy";
-}  // namespace
-
 const TClassInfo& TZuDatePicker::StaticClass() {
     using T = TZuDatePicker;
     static const TClassInfo info = MakeClassInfo<T>("TZuDatePicker", TZuFlatComboPanel::StaticClass(), [](TClassBuilder<T>& c) {
@@ -121,7 +116,7 @@ void TZuDatePicker::SetDate(TDateTime Value) {
 
 TDateTime TZuDatePicker::GetDate() const {
     try {
-        return StrToDateTime(FInnerMaskEdit->Text(), kDayMonthYear);
+        return StrToDateTime(FInnerMaskEdit->Text(), DateControlsOrder);
     } catch (const std::exception&) {
         ReportBadText();
         return 0;
@@ -135,7 +130,7 @@ void TZuDatePicker::ReportBadText() const {
 void TZuDatePicker::MyButtonDown(TObject*) {
     // The drop-down opens in any case, on the calendar's previous date when the text fails.
     try {
-        FCalendar->SetDate(StrToDateTime(FInnerMaskEdit->Text(), kDayMonthYear));
+        FCalendar->SetDate(StrToDateTime(FInnerMaskEdit->Text(), DateControlsOrder));
     } catch (const std::exception&) {
         ReportBadText();
     }

@@ -9,9 +9,6 @@
 #include "platform/core/rtl/CalendarMath.h"
 
 namespace {
-// The order ShowDate writes the numbers in, whatever the user's short date order.
-const std::string kDayMonthYear = "dd/mm/yyyy";
-
 std::string TwoDigits(unsigned short n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 }  // namespace
 
@@ -86,7 +83,7 @@ void TZuvexFlatComboCalendar::SetCalendarFont(TFont* Value) { FCalendar->SetFont
 
 void TZuvexFlatComboCalendar::MyButtonDown(TObject*) {
     // A text that does not read, or a date the calendar refuses, stops the drop-down here.
-    FDate = StrToDateTime(GetText(), kDayMonthYear);
+    FDate = StrToDateTime(GetText(), DateControlsOrder);
     FCalendar->SetDate(FDate);
     if (OnButtonDown) OnButtonDown(this);
 }
