@@ -272,7 +272,8 @@ bool TShutdownCountdown::Extend(std::int64_t minutes) {
     AimRemaining(left);
     SYSTEMTIME now;
     GetLocalTime(&now);
-    const std::int64_t until = (now.wHour * 60 + now.wMinute) * kMinuteMs + now.wSecond * 1000 + left;
+    // To the nearest minute.
+    const std::int64_t until = (now.wHour * 60 + now.wMinute) * kMinuteMs + now.wSecond * 1000 + left + kMinuteMs / 2;
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(until / 3'600'000 % 24),
                   static_cast<int>(until / kMinuteMs % 60));
