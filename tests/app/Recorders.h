@@ -1,11 +1,13 @@
 #pragma once
-// Stand-ins for what the countdown reaches outside itself: the clocks, the session requests
-// and the beep.
+// Stand-ins for what the countdown reaches outside itself: the clocks, the session requests,
+// the beep, and the window it shows in.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "app/CountdownView.h"
 #include "platform/core/rtl/Clock.h"
 #include "platform/os/Beep.h"
 #include "platform/os/ExitWindows.h"
@@ -64,3 +66,26 @@ public:
     }
 };
 
+
+// A window in outline: the fields and what shows, as plain values.
+class RecordingView : public TCountdownView {
+public:
+    TCountdownFields fields{1, "7", "0", "0", "10", 4};
+    std::string caption = "&Start", hint;
+    int progress = 0;
+    bool inputs = true, hidden = false, finished = false;
+    std::vector<std::string> told;
+
+    TCountdownFields Fields() const override { return fields; }
+    void SetFields(const TCountdownFields& f) override { fields = f; }
+    void ShowCommand(const std::string& c, int) override { caption = c; }
+    void EnableInputs(bool enabled) override { inputs = enabled; }
+    void ShowProgress(int percent) override { progress = percent; }
+    void ShowHint(const std::string& text) override { hint = text; }
+    void HideToTray() override { hidden = true; }
+    void BringBack() override { hidden = false; }
+    void Redraw() override {}
+    void Tell(const std::string& text, unsigned) override { told.push_back(text); }
+    void Balloon(const std::string&, const std::string&) override {}
+    void Finish() override { finished = true; }
+};

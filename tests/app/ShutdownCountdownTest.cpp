@@ -14,28 +14,6 @@
 
 namespace {
 
-class RecordingView : public TCountdownView {
-public:
-    TCountdownFields fields{1, "7", "0", "0", "10", 4};
-    std::string caption = "&Start", hint;
-    int progress = 0;
-    bool inputs = true, hidden = false, finished = false;
-    std::vector<std::string> told;
-
-    TCountdownFields Fields() const override { return fields; }
-    void SetFields(const TCountdownFields& f) override { fields = f; }
-    void ShowCommand(const std::string& c, int) override { caption = c; }
-    void EnableInputs(bool enabled) override { inputs = enabled; }
-    void ShowProgress(int percent) override { progress = percent; }
-    void ShowHint(const std::string& text) override { hint = text; }
-    void HideToTray() override { hidden = true; }
-    void BringBack() override { hidden = false; }
-    void Redraw() override {}
-    void Tell(const std::string& text, unsigned) override { told.push_back(text); }
-    void Balloon(const std::string&, const std::string&) override {}
-    void Finish() override { finished = true; }
-};
-
 class Countdown : public ::testing::Test {
 protected:
     void SetUp() override {
