@@ -2,7 +2,7 @@
 // A timer already running in the session takes the request over the bus; otherwise this
 // start becomes the timer: the application object, its title, the main window from its
 // form resource, the bus interface, and the message loop, with the request applied once the
-// window is up. SIGTERM and SIGINT end the program as Exit does.
+// window is up. SIGTERM, SIGINT and SIGHUP end the program as Exit does.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
