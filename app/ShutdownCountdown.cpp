@@ -73,8 +73,14 @@ void TShutdownCountdown::Command() {
     // A delay that is 0, not a number, negative or too long for the timer pauses.
     const auto step = StepMilliseconds(delay);
     if (!step) return Pause();
-    if (!EndingPossible(fields.kind)) return;
+    // The system is asked without waiting; an answer that comes at once keeps a refused
+    // countdown from starting, a later one stops it.
     ++serial_;
+    startRefused_ = false;
+    asking_ = true;
+    AskEnding(fields.kind);
+    asking_ = false;
+    if (startRefused_) return;
     extendedUntil_.clear();
     view_.ShowCommand("&Pause", 6);
     view_.ShowHint(ProgressHint());
@@ -108,17 +114,28 @@ void TShutdownCountdown::Pause() {
     Changed();
 }
 
-bool TShutdownCountdown::EndingPossible(int kind) {
-    if (kind < 0 || kind >= 5) return true;  // nothing will be asked
+void TShutdownCountdown::AskEnding(int kind) {
+    passwordAtEnd_ = false;
+    if (kind < 0 || kind >= 5) return;  // nothing will be asked
     // This also opens the connection the request will go through, so that at the last step
     // only the request itself goes out.
-    const TExitCapability can = PrepareExitWindows(kEndingFlags[kind]);
-    passwordAtEnd_ = can.value == TCapability::Challenge;
+    const std::weak_ptr<char> alive = alive_;
+    const int serial = serial_;
+    PrepareExitWindows(kEndingFlags[kind], [this, alive, serial, kind](const TExitCapability& can) {
+        if (alive.expired() || serial != serial_) return;
+        Application->Guard([&] { EndingAnswered(kind, can); });
+    });
+}
+
+void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
     std::string why;
     switch (can.value) {
         case TCapability::Yes:
+            return;
         case TCapability::Challenge:
-            return true;
+            passwordAtEnd_ = true;
+            if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
+            return;
         case TCapability::No:
             why = "the system does not allow it.";
             break;
@@ -126,13 +143,22 @@ bool TShutdownCountdown::EndingPossible(int kind) {
             why = "this computer does not offer it.";
             break;
         case TCapability::Unknown:
+            // A system that is slow to answer may still carry the request out: count on.
+            if (can.error == TOsError::NoAnswer && !asking_) return;
             why = "the system could not be asked.";
             break;
     }
     if (!can.reason.empty()) why += "\n\n" + can.reason;
-    view_.Tell("Sonvara cannot " + std::string(EndingName(kind)) + ": " + why + "\n\nThe countdown was not started.",
+    if (asking_) {
+        startRefused_ = true;
+    } else {
+        if (state_ != TCountdownState::Counting) return;
+        Reset();
+        view_.BringBack();
+    }
+    view_.Tell("Sonvara cannot " + std::string(EndingName(kind)) + ": " + why +
+                   (asking_ ? "\n\nThe countdown was not started." : "\n\nThe countdown was stopped."),
                MB_OK | MB_ICONWARNING);
-    return false;
 }
 
 void TShutdownCountdown::Step() {

@@ -44,6 +44,7 @@ public:
     // What is left of it, 0 when none counts.
     std::int64_t RemainingMs() const;
     TTimer* WarningTimer() const { return warnings_.Timer(); }
+    const TSystemEvents& SystemEvents() const { return systemEvents_; }
 
     // After every change of what the properties above read.
     std::function<void()> OnChanged;
@@ -51,8 +52,10 @@ public:
 private:
     void Pause();
     std::string ProgressHint() const;
-    // Asks the system whether it would carry the ending out, and says so when it would not.
-    bool EndingPossible(int kind);
+    // Asks the system whether it would carry the ending out, and says so when it would not:
+    // an answer during the start keeps the countdown from starting, a later one stops it.
+    void AskEnding(int kind);
+    void EndingAnswered(int kind, const struct TExitCapability& can);
     void RequestEnding(int kind);
     void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
     // The warning before the request: a desktop notification with Pause and "now" buttons,
@@ -89,6 +92,9 @@ private:
     std::string extendedUntil_;
     // The system will ask for a password when the request comes.
     bool passwordAtEnd_ = false;
+    // While the start asks the system, and whether the answer, come at once, refused.
+    bool asking_ = false;
+    bool startRefused_ = false;
     // Counts the starts, so an answer to an earlier countdown's request is known as such.
     int serial_ = 0;
     // Answers that arrive after the countdown is gone find this expired.

@@ -1,17 +1,26 @@
 #include "platform/os/Bus.h"
 
+#include "platform/os/BusProbe.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QTimer>
 #include <QDBusVariant>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <atomic>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 
 namespace {
+
+constexpr int kOwnerTimeoutMs = 3000;
+constexpr int kSettleWaitMs = 25000;
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -110,40 +119,122 @@ TOsResult BusFailure(const QString& errorName, const QString& errorMessage, cons
 }
 
 TBusConnection::TBusConnection(TBusKind kind)
-    : name_(NextConnectionName()), address_(BusAddress(kind)), connection_(name_) {
-    const char* which = kind == TBusKind::System ? "system bus" : "desktop session bus";
+    : name_(NextConnectionName()),
+      address_(BusAddress(kind)),
+      which_(kind == TBusKind::System ? "system bus" : "desktop session bus"),
+      connection_(name_) {
     if (address_.empty()) {
-        state_ = TOsResult::Failure(TOsError::NoBus, std::string("No bus: no ") + which +
+        state_ = TOsResult::Failure(TOsError::NoBus, std::string("No bus: no ") + which_ +
                                                          " is known (DBUS_SESSION_BUS_ADDRESS is not set)");
+        settled_ = true;
         return;
     }
-    connection_ = QDBusConnection::connectToBus(QString::fromStdString(address_), name_);
-    if (!connection_.isConnected()) {
-        const QDBusError error = connection_.lastError();
-        state_ = TOsResult::Failure(TOsError::NoBus,
-                                    std::string("No bus: cannot connect to the ") + which + " at " + address_ + " " +
-                                        Detail(error.name(), error.message()),
-                                    error.name().toStdString());
+    state_ = TOsResult::Failure(TOsError::NoBus, std::string("No bus: the ") + which_ + " at " + address_ +
+                                                     " has not answered yet");
+    // Without an event loop there is nothing to hand the connection to: connect here, waiting.
+    if (!QCoreApplication::instance()) {
+        Connected(QDBusConnection::connectToBus(QString::fromStdString(address_), name_));
+        return;
     }
+    probe_ = std::make_unique<TBusProbe>(address_, [this](bool answered) {
+        if (answered) return Connect();
+        state_ = TOsResult::Failure(TOsError::NoBus,
+                                    std::string("No bus: cannot connect to the ") + which_ + " at " + address_);
+        Settle();
+    });
 }
 
-TBusConnection::~TBusConnection() { QDBusConnection::disconnectFromBus(name_); }
+TBusConnection::~TBusConnection() {
+    // A connection still being made is closed by the thread's answer, which finds us gone.
+    if (settled_) QDBusConnection::disconnectFromBus(name_);
+}
+
+void TBusConnection::Connect() {
+    // QtDBus makes the connection on its own thread and the caller waits for it: a thread of
+    // ours waits, and hands the connection to the event loop.
+    QObject* loop = QCoreApplication::instance();
+    std::thread([name = name_, address = QString::fromStdString(address_), alive = std::weak_ptr<char>(alive_), this,
+                 loop] {
+        const QDBusConnection connection = QDBusConnection::connectToBus(address, name);
+        QMetaObject::invokeMethod(
+            loop,
+            [alive, connection, name, this] {
+                if (alive.expired()) return QDBusConnection::disconnectFromBus(name);
+                Connected(connection);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void TBusConnection::Connected(const QDBusConnection& connection) {
+    connection_ = connection;
+    const QDBusError error = connection_.lastError();
+    state_ = connection_.isConnected()
+                 ? TOsResult::Success()
+                 : TOsResult::Failure(TOsError::NoBus,
+                                      std::string("No bus: cannot connect to the ") + which_ + " at " + address_ +
+                                          " " + Detail(error.name(), error.message()),
+                                      error.name().toStdString());
+    Settle();
+}
+
+void TBusConnection::Settle() {
+    settled_ = true;
+    for (auto& fn : std::exchange(waiting_, {})) fn();
+}
+
+const TOsResult& TBusConnection::State() const {
+    if (!settled_) {
+        // As long as the bus's own handshake would wait; the state then says it has not answered.
+        QEventLoop wait;
+        QTimer::singleShot(kSettleWaitMs, &wait, &QEventLoop::quit);
+        WhenSettled([waiting = QPointer<QEventLoop>(&wait)] {
+            if (waiting) waiting->quit();
+        });
+        wait.exec();
+    }
+    return state_;
+}
+
+void TBusConnection::WhenSettled(std::function<void()> fn) const {
+    if (settled_)
+        QTimer::singleShot(0, [alive = std::weak_ptr<char>(alive_), fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        });
+    else
+        waiting_.push_back(std::move(fn));
+}
 
 bool TBusConnection::HasOwner(const QString& service) const {
-    if (!state_.ok || !connection_.interface()) return false;
+    if (!State().ok || !connection_.interface()) return false;
     const QDBusReply<bool> reply = connection_.interface()->isServiceRegistered(service);
     return reply.isValid() && reply.value();
 }
 
+void TBusConnection::HasOwnerAsync(const QString& service, std::function<void(bool)> done) const {
+    const TBusObject bus{QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                         QStringLiteral("org.freedesktop.DBus"), "the bus"};
+    CallAsync(bus, QStringLiteral("NameHasOwner"), {service}, kOwnerTimeoutMs, false,
+              [done = std::move(done)](const TBusReply& reply) {
+                  done(reply.result.ok && reply.values.value(0).toBool());
+              });
+}
+
 TBusReply TBusConnection::Call(const TBusObject& object, const QString& method, const QVariantList& args,
                                int timeoutMs, bool interactive) const {
-    if (!state_.ok) return {state_, {}};
+    if (!State().ok) return {state_, {}};
     const QDBusMessage reply = connection_.call(MethodCall(object, method, args, interactive), QDBus::Block, timeoutMs);
     return ReplyOf(reply, object, method, timeoutMs, interactive);
 }
 
 void TBusConnection::CallAsync(const TBusObject& object, const QString& method, const QVariantList& args,
                                int timeoutMs, bool interactive, TBusReplyHandler done) const {
+    if (!settled_) {
+        waiting_.push_back([this, object, method, args, timeoutMs, interactive, done = std::move(done)]() mutable {
+            CallAsync(object, method, args, timeoutMs, interactive, std::move(done));
+        });
+        return;
+    }
     if (!state_.ok) {
         // Still from the event loop, so the caller sees one order of events either way.
         QTimer::singleShot(0, [state = state_, done = std::move(done)] { done({state, {}}); });
@@ -158,12 +249,27 @@ void TBusConnection::CallAsync(const TBusObject& object, const QString& method, 
                      });
 }
 
-TBusReply TBusConnection::GetProperty(const TBusObject& object, const QString& property, int timeoutMs) const {
-    const TBusObject properties{object.service, object.path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                object.label};
-    TBusReply reply = Call(properties, QStringLiteral("Get"), {object.interface, property}, timeoutMs);
-    // Variants arrive wrapped; hand back the value itself.
+namespace {
+
+TBusObject PropertiesOf(const TBusObject& object) {
+    return {object.service, object.path, QStringLiteral("org.freedesktop.DBus.Properties"), object.label};
+}
+
+// Variants arrive wrapped; hand back the value itself.
+TBusReply Unwrapped(TBusReply reply) {
     for (QVariant& value : reply.values)
         if (value.metaType() == QMetaType::fromType<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
     return reply;
+}
+
+}  // namespace
+
+TBusReply TBusConnection::GetProperty(const TBusObject& object, const QString& property, int timeoutMs) const {
+    return Unwrapped(Call(PropertiesOf(object), QStringLiteral("Get"), {object.interface, property}, timeoutMs));
+}
+
+void TBusConnection::GetPropertyAsync(const TBusObject& object, const QString& property, int timeoutMs,
+                                      TBusReplyHandler done) const {
+    CallAsync(PropertiesOf(object), QStringLiteral("Get"), {object.interface, property}, timeoutMs, false,
+              [done = std::move(done)](const TBusReply& reply) { done(Unwrapped(reply)); });
 }

@@ -3,8 +3,15 @@
 // reasons. Each connection is private and opened per request, so the bus addresses are
 // read from the environment when the connection is opened: tests and the application can
 // point DBUS_SYSTEM_BUS_ADDRESS / DBUS_SESSION_BUS_ADDRESS elsewhere at any time.
+//
+// A connection opens without waiting: its daemon is probed first (see TBusProbe), then the
+// connection is made on a thread of its own, and calls asked for meanwhile go out once it
+// stands. The waiting forms (Call, State, HasOwner, GetProperty) are for callers without a
+// window; the window's code uses the asynchronous ones.
 #include <QDBusConnection>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <QString>
 #include <QVariantList>
 #include <string>
@@ -39,33 +46,49 @@ public:
     TBusConnection(const TBusConnection&) = delete;
     TBusConnection& operator=(const TBusConnection&) = delete;
 
-    // Success when connected, else why not.
-    const TOsResult& State() const { return state_; }
+    // Success when connected, else why not; waits until the connection stands or fails.
+    const TOsResult& State() const;
+    // Whether the connection stands or has failed: State() then answers at once.
+    bool Settled() const { return settled_; }
+    // fn runs from the event loop once the connection stands or has failed.
+    void WhenSettled(std::function<void()> fn) const;
 
     // Whether someone owns the name now. Asked of the bus itself, so nothing is started
     // by activation. Failures count as "no".
     bool HasOwner(const QString& service) const;
+    void HasOwnerAsync(const QString& service, std::function<void(bool)> done) const;
 
     // interactive marks the message so that polkit may ask the user.
     TBusReply Call(const TBusObject& object, const QString& method, const QVariantList& args,
                    int timeoutMs, bool interactive = false) const;
 
     // The same without waiting: done is called once, from the event loop, with the reply,
-    // the error or the time-out. The connection must outlive the call.
+    // the error or the time-out. The connection must outlive the call. Asked before the
+    // connection stands, the call goes out once it does.
     void CallAsync(const TBusObject& object, const QString& method, const QVariantList& args, int timeoutMs,
                    bool interactive, TBusReplyHandler done) const;
 
     // A property read through org.freedesktop.DBus.Properties.Get.
     TBusReply GetProperty(const TBusObject& object, const QString& property, int timeoutMs) const;
+    void GetPropertyAsync(const TBusObject& object, const QString& property, int timeoutMs, TBusReplyHandler done) const;
 
     // The connection itself, e.g. to listen for signals; not connected when State() fails.
     const QDBusConnection& Connection() const { return connection_; }
 
 private:
+    void Connect();
+    void Connected(const QDBusConnection& connection);
+    void Settle();
+
     QString name_;
     std::string address_;
+    const char* which_;
     QDBusConnection connection_;
     TOsResult state_;
+    bool settled_ = false;
+    std::unique_ptr<class TBusProbe> probe_;
+    mutable std::vector<std::function<void()>> waiting_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 // The reason for a D-Bus error, as TBusConnection reports it.

@@ -24,9 +24,10 @@ public:
     TDesktopNotifier(const TDesktopNotifier&) = delete;
     TDesktopNotifier& operator=(const TDesktopNotifier&) = delete;
 
-    // Sends a notification with the application's window icon. Returns false at once when no
-    // service answers; OnFailed is called if the service then refuses it. Where the service
-    // shows no buttons, the body ends with noActionsHint instead.
+    // Sends a notification with the application's window icon, without waiting. Returns
+    // false at once when there is no session bus; OnFailed is called when the service then
+    // does not answer or refuses it. Where the service shows no buttons, the body ends with
+    // noActionsHint instead.
     bool Show(const std::string& summary, const std::string& body, const std::vector<TNotificationAction>& actions,
               const std::string& noActionsHint);
     // Takes the notification off the screen, if one is there.
@@ -37,6 +38,8 @@ public:
 
 private:
     bool Connect();
+    void Notify(unsigned serial, const std::string& summary, const std::string& text,
+                const std::vector<TNotificationAction>& actions);
 
     std::string appName_;
     std::shared_ptr<TBusConnection> bus_;

@@ -25,9 +25,10 @@ TExitResult BadExitFlags(UINT flags) {
                                                         " are unknown or contradict each other");
 }
 
-TExitResult OwnSessionId(const TLogind& logind, std::string* id) {
-    TExitResult found = logind.SessionOfProcess(static_cast<std::uint32_t>(getpid()), id);
-    if (found.ok) return found;
+namespace {
+
+// When logind does not know the process's session: the one the environment names.
+TExitResult SessionFromEnvironment(const TExitResult& found, std::string* id) {
     if (found.error == TOsError::NoBus || found.error == TOsError::NoService) return found;
     const char* fromEnv = std::getenv("XDG_SESSION_ID");
     if (!fromEnv || !*fromEnv)
@@ -38,6 +39,23 @@ TExitResult OwnSessionId(const TLogind& logind, std::string* id) {
                                   found.busError);
     if (id) *id = fromEnv;
     return TOsResult::Success();
+}
+
+}  // namespace
+
+TExitResult OwnSessionId(const TLogind& logind, std::string* id) {
+    const TExitResult found = logind.SessionOfProcess(static_cast<std::uint32_t>(getpid()), id);
+    return found.ok ? found : SessionFromEnvironment(found, id);
+}
+
+void OwnSessionIdAsync(const TLogind& logind, TSessionHandler done) {
+    logind.SessionOfProcessAsync(static_cast<std::uint32_t>(getpid()),
+                                 [done = std::move(done)](const TOsResult& found, const std::string& id) {
+                                     if (found.ok) return done(found, id);
+                                     std::string fromEnv;
+                                     const TExitResult result = SessionFromEnvironment(found, &fromEnv);
+                                     done(result, fromEnv);
+                                 });
 }
 
 std::shared_ptr<TExitRequest> TExitRequest::Open(UINT flags, int timeoutMs) {
@@ -80,6 +98,41 @@ TExitCapability TExitRequest::Capability() {
     return {value, failure.reason};
 }
 
+void TExitRequest::CapabilityAsync(std::function<void(const TExitCapability&)> done) {
+    if (!action_) {
+        QTimer::singleShot(0, [done = std::move(done), reason = BadExitFlags(flags_).reason] {
+            done({TCapability::No, reason});
+        });
+        return;
+    }
+    const auto told = [self = shared_from_this(), done](TCapability value, const TOsResult& failure) {
+        done({value, failure.reason, failure.error});
+    };
+    switch (*action_) {
+        case TExitAction::PowerOff:
+            return Logind().CanPowerOffAsync(told);
+        case TExitAction::Reboot:
+            return Logind().CanRebootAsync(told);
+        case TExitAction::Logoff:
+            return DesktopLogoutAvailableAsync(session_, [self = shared_from_this(), done, told](bool desktop) {
+                if (desktop) return told(TCapability::Yes, TOsResult::Success());
+                self->OwnSessionCapability(told);
+            });
+        case TExitAction::ForceLogoff:
+            return OwnSessionCapability(told);
+    }
+}
+
+void TExitRequest::OwnSessionCapability(TCapabilityHandler done) {
+    // Ending one's own session needs nobody's permission, only a session to end.
+    OwnSessionIdAsync(Logind(), [self = shared_from_this(), done = std::move(done)](const TOsResult& found,
+                                                                                   const std::string& id) {
+        if (found.ok) self->sessionId_ = id;
+        done(found.ok ? TCapability::Yes : found.error == TOsError::NoSession ? TCapability::No : TCapability::Unknown,
+             found);
+    });
+}
+
 void TExitRequest::Send(TExitDone done) {
     if (!action_) return Post(std::move(done), BadExitFlags(flags_));
     // The request keeps itself, and so its connections, until the answer.
@@ -104,10 +157,12 @@ void TExitRequest::Send(TExitDone done) {
 }
 
 void TExitRequest::EndOwnSession(TExitDone done) {
-    if (sessionId_.empty()) {
-        const TExitResult found = OwnSessionId(Logind(), &sessionId_);
-        if (!found.ok) return Post(std::move(done), found);
-    }
-    Logind().TerminateSessionAsync(sessionId_,
-                                   [self = shared_from_this(), done](const TOsResult& result) { done(result); });
+    if (!sessionId_.empty())
+        return Logind().TerminateSessionAsync(sessionId_,
+                                              [self = shared_from_this(), done](const TOsResult& result) { done(result); });
+    OwnSessionIdAsync(Logind(), [self = shared_from_this(), done](const TOsResult& found, const std::string& id) {
+        if (!found.ok) return done(found);
+        self->sessionId_ = id;
+        self->EndOwnSession(done);
+    });
 }

@@ -26,6 +26,8 @@ public:
     // Whether the system would carry it out: logind's CanPowerOff or CanReboot; for logging
     // off, whether a desktop session manager or a logind session is there to end.
     TExitCapability Capability();
+    // The same without waiting: done is called once, from the event loop.
+    void CapabilityAsync(std::function<void(const TExitCapability&)> done);
 
     // Sends it; done is called once, from the event loop, with the answer.
     void Send(TExitDone done);
@@ -34,6 +36,7 @@ private:
     TExitRequest(UINT flags, int timeoutMs);
     TLogind Logind() const;
     void EndOwnSession(TExitDone done);
+    void OwnSessionCapability(TCapabilityHandler done);
 
     UINT flags_;
     std::optional<TExitAction> action_;
@@ -50,3 +53,4 @@ TExitResult BadExitFlags(UINT flags);
 // environment names (a process started outside the session's scope, e.g. by a user
 // service, still carries XDG_SESSION_ID).
 TExitResult OwnSessionId(const TLogind& logind, std::string* id);
+void OwnSessionIdAsync(const TLogind& logind, TSessionHandler done);

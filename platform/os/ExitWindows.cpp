@@ -40,9 +40,9 @@ TExitResult TSessionControl::Exit(UINT flags) {
 
 TExitCapability TSessionControl::CanExit(UINT flags) { return TExitRequest::Open(flags, timeoutMs_)->Capability(); }
 
-TExitCapability TSessionControl::PrepareExit(UINT flags) {
+void TSessionControl::PrepareExit(UINT flags, std::function<void(const TExitCapability&)> done) {
     prepared_ = TExitRequest::Open(flags, timeoutMs_);
-    return prepared_->Capability();
+    prepared_->CapabilityAsync(std::move(done));
 }
 
 void TSessionControl::BeginExit(UINT flags, std::function<void(const TExitResult&)> done) {
@@ -56,7 +56,9 @@ void SetSessionControl(TSessionControl* control) { gControl = control ? control 
 
 TExitResult ExitWindowsEx(UINT uFlags, DWORD /*dwReason*/) { return gControl->Exit(uFlags); }
 TExitCapability CanExitWindows(UINT uFlags) { return gControl->CanExit(uFlags); }
-TExitCapability PrepareExitWindows(UINT uFlags) { return gControl->PrepareExit(uFlags); }
+void PrepareExitWindows(UINT uFlags, std::function<void(const TExitCapability&)> done) {
+    gControl->PrepareExit(uFlags, std::move(done));
+}
 void ExitWindowsExAsync(UINT uFlags, DWORD /*dwReason*/, std::function<void(const TExitResult&)> done) {
     gControl->BeginExit(uFlags, std::move(done));
 }

@@ -28,8 +28,9 @@ public:
     virtual TExitCapability CanExit(UINT flags);
 
     // Readies the request for flags ahead of time: opens the connections it will go through
-    // and says, as CanExit does, whether the system would carry it out.
-    virtual TExitCapability PrepareExit(UINT flags);
+    // and says, as CanExit does, whether the system would carry it out; without waiting,
+    // done is called with the answer, from the event loop or (a handler of one's own) at once.
+    virtual void PrepareExit(UINT flags, std::function<void(const TExitCapability&)> done);
     // Sends the request without waiting: done is called once, from the event loop, with the
     // answer. What PrepareExit readied for the same flags is used, so that only the request
     // itself goes out now.
@@ -55,5 +56,5 @@ TExitResult ExitWindowsEx(UINT uFlags, DWORD dwReason);
 // session needs nobody's permission).
 TExitCapability CanExitWindows(UINT uFlags);
 // The asynchronous pair (see TSessionControl::PrepareExit and BeginExit).
-TExitCapability PrepareExitWindows(UINT uFlags);
+void PrepareExitWindows(UINT uFlags, std::function<void(const TExitCapability&)> done);
 void ExitWindowsExAsync(UINT uFlags, DWORD dwReason, std::function<void(const TExitResult&)> done);

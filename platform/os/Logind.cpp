@@ -49,8 +49,9 @@ void TLogind::TerminateSessionAsync(const std::string& id, TOsResultHandler done
     Ask(QStringLiteral("TerminateSession"), {QString::fromStdString(id)}, std::move(done));
 }
 
-TCapability TLogind::Can(const char* method, TOsResult* failure) const {
-    const TBusReply reply = bus_->Call(kManager, QString::fromLatin1(method), {}, queryTimeoutMs_);
+namespace {
+
+TCapability CapabilityOf(const TBusReply& reply, const char* method, TOsResult* failure) {
     if (!reply.result.ok || reply.values.isEmpty()) {
         if (failure)
             *failure = reply.result.ok ? TOsResult::Failure(TOsError::Failed,
@@ -63,17 +64,14 @@ TCapability TLogind::Can(const char* method, TOsResult* failure) const {
     return CapabilityFromText(reply.values.front().toString().toStdString());
 }
 
-TCapability TLogind::CanPowerOff(TOsResult* failure) const { return Can("CanPowerOff", failure); }
-TCapability TLogind::CanReboot(TOsResult* failure) const { return Can("CanReboot", failure); }
-
-TOsResult TLogind::SessionOfProcess(std::uint32_t pid, std::string* id) const {
-    const TBusReply byPid = bus_->Call(kManager, QStringLiteral("GetSessionByPID"), {pid}, queryTimeoutMs_);
+TOsResult SessionPathOf(const TBusReply& byPid, QString* path) {
     if (!byPid.result.ok) return byPid.result;
-    const QString path = byPid.values.value(0).value<QDBusObjectPath>().path();
-    if (path.isEmpty())
-        return TOsResult::Failure(TOsError::Failed, "The request failed: the login manager named no session");
-    const TBusObject session{kManager.service, path, QStringLiteral("org.freedesktop.login1.Session"), kManager.label};
-    const TBusReply idReply = bus_->GetProperty(session, QStringLiteral("Id"), queryTimeoutMs_);
+    *path = byPid.values.value(0).value<QDBusObjectPath>().path();
+    if (path->isEmpty()) return TOsResult::Failure(TOsError::Failed, "The request failed: the login manager named no session");
+    return TOsResult::Success();
+}
+
+TOsResult SessionIdOf(const TBusReply& idReply, const QString& path, std::string* id) {
     if (!idReply.result.ok) return idReply.result;
     const QString sessionId = idReply.values.value(0).toString();
     if (sessionId.isEmpty())
@@ -81,6 +79,54 @@ TOsResult TLogind::SessionOfProcess(std::uint32_t pid, std::string* id) const {
                                   "The request failed: the session " + path.toStdString() + " has no id");
     if (id) *id = sessionId.toStdString();
     return TOsResult::Success();
+}
+
+TBusObject SessionObject(const QString& path) {
+    return {kManager.service, path, QStringLiteral("org.freedesktop.login1.Session"), kManager.label};
+}
+
+}  // namespace
+
+TCapability TLogind::Can(const char* method, TOsResult* failure) const {
+    return CapabilityOf(bus_->Call(kManager, QString::fromLatin1(method), {}, queryTimeoutMs_), method, failure);
+}
+
+TCapability TLogind::CanPowerOff(TOsResult* failure) const { return Can("CanPowerOff", failure); }
+TCapability TLogind::CanReboot(TOsResult* failure) const { return Can("CanReboot", failure); }
+
+void TLogind::CanAsync(const char* method, TCapabilityHandler done) const {
+    bus_->CallAsync(kManager, QString::fromLatin1(method), {}, queryTimeoutMs_, false,
+                    [bus = bus_, method, done = std::move(done)](const TBusReply& reply) {
+                        TOsResult failure;
+                        const TCapability value = CapabilityOf(reply, method, &failure);
+                        done(value, failure);
+                    });
+}
+
+void TLogind::CanPowerOffAsync(TCapabilityHandler done) const { CanAsync("CanPowerOff", std::move(done)); }
+void TLogind::CanRebootAsync(TCapabilityHandler done) const { CanAsync("CanReboot", std::move(done)); }
+
+TOsResult TLogind::SessionOfProcess(std::uint32_t pid, std::string* id) const {
+    QString path;
+    const TOsResult found =
+        SessionPathOf(bus_->Call(kManager, QStringLiteral("GetSessionByPID"), {pid}, queryTimeoutMs_), &path);
+    if (!found.ok) return found;
+    return SessionIdOf(bus_->GetProperty(SessionObject(path), QStringLiteral("Id"), queryTimeoutMs_), path, id);
+}
+
+void TLogind::SessionOfProcessAsync(std::uint32_t pid, TSessionHandler done) const {
+    bus_->CallAsync(kManager, QStringLiteral("GetSessionByPID"), {pid}, queryTimeoutMs_, false,
+                    [bus = bus_, timeout = queryTimeoutMs_, done = std::move(done)](const TBusReply& byPid) {
+                        QString path;
+                        const TOsResult found = SessionPathOf(byPid, &path);
+                        if (!found.ok) return done(found, {});
+                        bus->GetPropertyAsync(SessionObject(path), QStringLiteral("Id"), timeout,
+                                              [bus, path, done](const TBusReply& idReply) {
+                                                  std::string id;
+                                                  const TOsResult result = SessionIdOf(idReply, path, &id);
+                                                  done(result, id);
+                                              });
+                    });
 }
 
 TOsResult TLogind::TerminateSession(const std::string& id) const {

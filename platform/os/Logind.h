@@ -20,6 +20,9 @@ enum class TCapability { Yes, Challenge, No, NotApplicable, Unknown };
 TCapability CapabilityFromText(std::string_view text);
 
 using TOsResultHandler = std::function<void(const TOsResult&)>;
+// The capability, and on failure (Unknown) why.
+using TCapabilityHandler = std::function<void(TCapability, const TOsResult& failure)>;
+using TSessionHandler = std::function<void(const TOsResult&, const std::string& id)>;
 
 class TLogind {
 public:
@@ -40,14 +43,19 @@ public:
     // On failure the capability is Unknown and *failure says why.
     TCapability CanPowerOff(TOsResult* failure = nullptr) const;
     TCapability CanReboot(TOsResult* failure = nullptr) const;
+    // The same without waiting: done is called once, from the event loop.
+    void CanPowerOffAsync(TCapabilityHandler done) const;
+    void CanRebootAsync(TCapabilityHandler done) const;
 
     // The id of the session the process belongs to (GetSessionByPID, then the session's
     // Id property: object paths escape ids, so the path is not the id).
     TOsResult SessionOfProcess(std::uint32_t pid, std::string* id) const;
+    void SessionOfProcessAsync(std::uint32_t pid, TSessionHandler done) const;
     TOsResult TerminateSession(const std::string& id) const;
 
 private:
     TCapability Can(const char* method, TOsResult* failure) const;
+    void CanAsync(const char* method, TCapabilityHandler done) const;
     void Ask(const QString& method, const QVariantList& args, TOsResultHandler done) const;
 
     std::shared_ptr<TBusConnection> bus_;

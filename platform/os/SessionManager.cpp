@@ -39,22 +39,35 @@ bool AsGoodAsNone(const TOsResult& result) {
     return !result.ok && (result.error == TOsError::Unsupported || result.error == TOsError::NoService);
 }
 
-// Asks the managers from index on, one after the other.
-void AskFrom(std::size_t index, std::shared_ptr<TBusConnection> bus, int timeoutMs, TDesktopLogoutHandler done) {
+// The first manager from index on that is on the bus (Desktops().size() when none), asked
+// one after the other without waiting.
+void FirstPresentFrom(std::size_t index, std::shared_ptr<TBusConnection> bus, std::function<void(std::size_t)> done) {
     const std::span<const TDesktopLogout> desktops = Desktops();
-    while (index < desktops.size() && !bus->HasOwner(desktops[index].object.service)) ++index;
     if (index == desktops.size()) {
-        QTimer::singleShot(0, [done = std::move(done)] { done(std::nullopt); });
+        QTimer::singleShot(0, [done = std::move(done), index] { done(index); });
         return;
     }
-    const TDesktopLogout& desktop = desktops[index];
-    bus->CallAsync(desktop.object, desktop.method, desktop.args, timeoutMs, true,
-                   [index, bus, timeoutMs, done = std::move(done)](const TBusReply& reply) mutable {
-                       if (AsGoodAsNone(reply.result))
-                           AskFrom(index + 1, std::move(bus), timeoutMs, std::move(done));
-                       else
-                           done(reply.result);
-                   });
+    const TBusConnection& connection = *bus;
+    connection.HasOwnerAsync(desktops[index].object.service,
+                             [index, bus = std::move(bus), done = std::move(done)](bool present) mutable {
+                                 if (present) return done(index);
+                                 FirstPresentFrom(index + 1, std::move(bus), std::move(done));
+                             });
+}
+
+// Asks the managers from index on, one after the other.
+void AskFrom(std::size_t index, std::shared_ptr<TBusConnection> bus, int timeoutMs, TDesktopLogoutHandler done) {
+    FirstPresentFrom(index, bus, [bus, timeoutMs, done = std::move(done)](std::size_t found) mutable {
+        if (found == Desktops().size()) return done(std::nullopt);
+        const TDesktopLogout& desktop = Desktops()[found];
+        bus->CallAsync(desktop.object, desktop.method, desktop.args, timeoutMs, true,
+                       [found, bus, timeoutMs, done = std::move(done)](const TBusReply& reply) mutable {
+                           if (AsGoodAsNone(reply.result))
+                               AskFrom(found + 1, std::move(bus), timeoutMs, std::move(done));
+                           else
+                               done(reply.result);
+                       });
+    });
 }
 
 }  // namespace
@@ -66,12 +79,14 @@ bool DesktopLogoutAvailable(const TBusConnection& sessionBus) {
     return false;
 }
 
+void DesktopLogoutAvailableAsync(std::shared_ptr<TBusConnection> sessionBus, std::function<void(bool)> done) {
+    FirstPresentFrom(0, std::move(sessionBus),
+                     [done = std::move(done)](std::size_t found) { done(found < Desktops().size()); });
+}
+
 void LogoutThroughDesktopAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs,
                                TDesktopLogoutHandler done) {
-    if (!sessionBus->State().ok) {
-        QTimer::singleShot(0, [done = std::move(done)] { done(std::nullopt); });
-        return;
-    }
+    // A connection that failed answers every question with "no", so this ends in nothing.
     AskFrom(0, std::move(sessionBus), timeoutMs, std::move(done));
 }
 

@@ -15,8 +15,9 @@ std::optional<TOsResult> LogoutThroughDesktop(int timeoutMs);
 
 class TBusConnection;
 
-// Whether one of those managers is on the session bus now.
+// Whether one of those managers is on the session bus now; waiting, or not.
 bool DesktopLogoutAvailable(const TBusConnection& sessionBus);
+void DesktopLogoutAvailableAsync(std::shared_ptr<TBusConnection> sessionBus, std::function<void(bool)> done);
 
 // LogoutThroughDesktop without waiting, on a session-bus connection opened beforehand:
 // done is called once, from the event loop, with what LogoutThroughDesktop would return.

@@ -32,20 +32,23 @@ TSystemEvents::~TSystemEvents() { Stop(); }
 void TSystemEvents::Watch() {
     Stop();
     bus_ = std::make_shared<TBusConnection>(TBusKind::System);
-    if (bus_->State().ok) {
+    // Listens once the connection stands; nothing waits for it.
+    bus_->WhenSettled([this, bus = std::weak_ptr<TBusConnection>(bus_)] {
+        const std::shared_ptr<TBusConnection> connection = bus.lock();
+        if (!connection || connection != bus_ || !connection->State().ok) return;
         sleep_ = std::make_unique<TBusSignal>(
-            bus_->Connection(), QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            connection->Connection(), QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
             [this](const QVariantList& args) {
                 if (!args.value(0).toBool() && OnResume) OnResume();  // false: the machine is awake again
             });
         timezone_ = std::make_unique<TBusSignal>(
-            bus_->Connection(), QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("/org/freedesktop/timedate1"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
-            [this](const QVariantList& args) {
+            connection->Connection(), QStringLiteral("org.freedesktop.timedate1"),
+            QStringLiteral("/org/freedesktop/timedate1"), QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("PropertiesChanged"), [this](const QVariantList& args) {
                 if (args.value(0).toString() == QLatin1String("org.freedesktop.timedate1")) ClockChanged();
             });
-    }
+    });
     WatchClock();
     WatchLocalTime();
 }

@@ -23,6 +23,9 @@ public:
     void Watch();
     void Stop();
 
+    // Whether the bus's signals are listened to (once its connection stands).
+    bool Listening() const { return sleep_ != nullptr; }
+
     std::function<void()> OnResume;
     std::function<void()> OnClockChanged;
 

@@ -36,10 +36,11 @@ public:
 
     std::function<void()> whilePreparing;  // e.g. time passing while the system is asked
 
-    TExitCapability PrepareExit(UINT flags) override {
+    // Answers at once, as a handler of one's own may.
+    void PrepareExit(UINT flags, std::function<void(const TExitCapability&)> done) override {
         prepared.push_back(flags);
         if (whilePreparing) whilePreparing();
-        return capability;
+        done(capability);
     }
     void BeginExit(UINT flags, std::function<void(const TExitResult&)> done) override {
         requests.push_back(flags);

@@ -64,6 +64,11 @@ protected:
         form->Edit3->SetText("0");
         form->Edit4->SetText(minutes);
         form->OkBtnClick(form->OkBtn);
+        Listen();
+    }
+    // The countdown listens once its connection to the system bus stands.
+    void Listen() {
+        ASSERT_TRUE(PumpUntil([&] { return form->Countdown().SystemEvents().Listening(); }));
     }
 
     TScopedEnv env_;
@@ -93,6 +98,7 @@ TEST_F(RealTime, AfterASleepTheRemainingStepsAreAimedAtTheSpanFromStartCountedWi
 TEST_F(RealTime, InClockModeAChangeOfTheClockOrTheTimeZoneReAimsAtTheWallClockTimeTyped) {
     clock.local = {2026, 12, 6, 12, 6, 50, 0, 0};
     form->OkBtnClick(form->OkBtn);  // 7:00 in clock mode: ten minutes
+    Listen();
     ASSERT_EQ(form->Timer1->Interval(), 6000u);
     StepOn(10);
     AddToLocalTime(3 * 60'000);  // the zone moved the wall clock three minutes on: 6:54
@@ -124,6 +130,7 @@ TEST_F(RealTime, WhenTheMomentPassedWhileAsleepNothingIsAskedTheCountdownPausesA
             clock.local = {2026, 12, 6, 12, 6, 55, 0, 0};
             form->RadioGroup2->SetItemIndex(0);
             form->OkBtnClick(form->OkBtn);  // 7:00
+            Listen();
         } else {
             StartDelay("5");
         }

@@ -42,6 +42,17 @@ protected:
                            QStringLiteral("ret = dbus.ObjectPath('%1')").arg(kSessionPath));
     }
 
+    // Asks the question asked at Start and runs the event loop until the answer.
+    TExitCapability Prepare(UINT flags) {
+        std::optional<TExitCapability> answer;
+        PrepareExitWindows(flags, [&](const TExitCapability& can) { answer = can; });
+        EXPECT_FALSE(answer) << "the answer comes from the event loop, not from the call";
+        QElapsedTimer waited;
+        waited.start();
+        while (!answer && waited.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return answer.value_or(TExitCapability{TCapability::Unknown, "no answer in the test's time", TOsError::NoAnswer});
+    }
+
     // Sends the request and runs the event loop until the answer, counting the loop's turns
     // of a 10 ms timer meanwhile.
     TExitResult SendAndWait(UINT flags, int* turns = nullptr) {
@@ -86,7 +97,7 @@ TEST_F(ExitRequestTest, TheRequestGoesThroughTheConnectionOpenedWhenPrepared) {
     for (const UINT flags : {EWX_POWEROFF, EWX_REBOOT}) {
         SCOPED_TRACE(flags);
         logind_->ClearCalls();
-        EXPECT_EQ(PrepareExitWindows(flags).value, TCapability::Yes);
+        EXPECT_EQ(Prepare(flags).value, TCapability::Yes);
         // From here on no new connection could reach the stand-in.
         TScopedEnv gone;
         gone.Set("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/exit-request-test");
@@ -123,7 +134,7 @@ TEST_F(ExitRequestTest, LoggingOffAsksTheDesktopFirstThenEndsTheSession) {
                                              QStringLiteral("org.gnome.SessionManager"));
         manager.AddMethod(QStringLiteral("org.gnome.SessionManager"), QStringLiteral("Logout"), QStringLiteral("u"),
                           QString(), QString());
-        EXPECT_EQ(PrepareExitWindows(EWX_LOGOFF).value, TCapability::Yes);
+        EXPECT_EQ(Prepare(EWX_LOGOFF).value, TCapability::Yes);
         EXPECT_TRUE(SendAndWait(EWX_LOGOFF).ok);
         EXPECT_EQ(manager.CallsOf(QStringLiteral("Logout")).size(), 1u);
         EXPECT_TRUE(logind_->CallsOf(QStringLiteral("TerminateSession")).empty());
@@ -135,7 +146,7 @@ TEST_F(ExitRequestTest, LoggingOffAsksTheDesktopFirstThenEndsTheSession) {
     for (const UINT flags : {EWX_LOGOFF, EWX_LOGOFF | EWX_FORCE}) {
         SCOPED_TRACE(flags);
         logind_->ClearCalls();
-        EXPECT_EQ(PrepareExitWindows(flags).value, TCapability::Yes);
+        EXPECT_EQ(Prepare(flags).value, TCapability::Yes);
         EXPECT_TRUE(SendAndWait(flags).ok);
         const auto terminate = logind_->CallsOf(QStringLiteral("TerminateSession"));
         ASSERT_EQ(terminate.size(), 1u);
@@ -148,17 +159,17 @@ TEST_F(ExitRequestTest, LoggingOffIsPossibleOnlyWithADesktopOrASessionToEnd) {
                               QStringLiteral("org.freedesktop.login1.NoSessionForPID"),
                               QStringLiteral("PID does not belong to any known session"));
     for (const UINT flags : {EWX_LOGOFF, EWX_LOGOFF | EWX_FORCE}) {
-        const TExitCapability can = PrepareExitWindows(flags);
+        const TExitCapability can = Prepare(flags);
         EXPECT_EQ(can.value, TCapability::No) << flags;
         EXPECT_NE(can.reason.find("No session"), std::string::npos) << can.reason;
     }
     const TMock manager = TMock::Service(*bus_, QStringLiteral("org.xfce.SessionManager"),
                                          QStringLiteral("/org/xfce/SessionManager"),
                                          QStringLiteral("org.xfce.Session.Manager"));
-    EXPECT_EQ(PrepareExitWindows(EWX_LOGOFF).value, TCapability::Yes) << "the desktop can end it";
-    EXPECT_EQ(PrepareExitWindows(EWX_LOGOFF | EWX_FORCE).value, TCapability::No) << "the forced one needs logind";
+    EXPECT_EQ(Prepare(EWX_LOGOFF).value, TCapability::Yes) << "the desktop can end it";
+    EXPECT_EQ(Prepare(EWX_LOGOFF | EWX_FORCE).value, TCapability::No) << "the forced one needs logind";
     logind_.reset();
-    EXPECT_EQ(PrepareExitWindows(EWX_LOGOFF | EWX_FORCE).value, TCapability::Unknown);
+    EXPECT_EQ(Prepare(EWX_LOGOFF | EWX_FORCE).value, TCapability::Unknown);
 }
 
 }  // namespace
