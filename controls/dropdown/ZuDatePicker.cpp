@@ -111,7 +111,7 @@ void TZuDatePicker::Resize() {
 
 void TZuDatePicker::SetDate(TDateTime Value) {
     const std::string separator(1, DateSeparator);
-    FInnerMaskEdit->SetText(FormatDateTime("dd" + separator + "mm" + separator + "yyyy", Value));
+    FInnerMaskEdit->SetText(FormatDateTime("dd" + separator + "mm" + separator + "yyyy", ValidDateTime(Value)));
 }
 
 TDateTime TZuDatePicker::GetDate() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -337,6 +338,18 @@ TDateTime Combine(TDateTime date, TDateTime time) { return date >= 0 ? date + ti
 }
 
 }  // namespace
+
+bool IsValidDateTime(TDateTime dt) {
+    long long dayNumber = 0, ms = 0;
+    return SplitDateTime(dt, dayNumber, ms);
+}
+
+TDateTime ValidDateTime(TDateTime dt) {
+    if (IsValidDateTime(dt)) return dt;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", dt);
+    throw EConvertError(std::string(text) + " is not a date of the years 1 to 9999");
+}
 
 bool IsLeapYear(unsigned short year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);

@@ -22,6 +22,15 @@ extern unsigned short TwoDigitYearCenturyWindow;  // 50
 
 bool IsLeapYear(unsigned short year);
 
+// The first and the last day a date can be: 1 January 0001 and 31 December 9999.
+constexpr TDateTime FirstDate = -693593;
+constexpr TDateTime LastDate = 2958465;
+// Whether the value is a moment of those days (finite, its time rounded to the millisecond):
+// what DecodeDate, the formats and the calendars can show.
+bool IsValidDateTime(TDateTime dt);
+// The value itself if it is; else EConvertError "<value> is not a date of the years 1 to 9999".
+TDateTime ValidDateTime(TDateTime dt);
+
 // Year 1..9999, month 1..12, day valid for the month (Gregorian leap years throughout).
 bool TryEncodeDate(unsigned short year, unsigned short month, unsigned short day, TDateTime& date);
 TDateTime EncodeDate(unsigned short year, unsigned short month, unsigned short day);  // EConvertError
