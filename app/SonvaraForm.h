@@ -1,10 +1,10 @@
 #pragma once
-// The main window and the countdown: a clock time or a delay cut into one hundred timed
-// steps, and at the last one the chosen ending asked of the system.
+// The main window: the countdown's fields, gauge and commands, its tray icon and menu.
 #include <memory>
 #include <string>
 
-#include "app/EndingWarnings.h"
+#include "app/CountdownView.h"
+#include "app/ShutdownCountdown.h"
 #include "controls/edit/ZuvexFlatEdit.h"
 #include "controls/flat/ZuvexFlatButton.h"
 #include "platform/core/kernel/CustomForm.h"
@@ -16,10 +16,8 @@
 #include "platform/core/stdctrls/StaticText.h"
 #include "platform/core/stdctrls/Timer.h"
 #include "platform/core/stdctrls/TrayIcon.h"
-#include "platform/os/DesktopNotifier.h"
-#include "platform/os/SystemEvents.h"
 
-class TSonvaraMainForm : public TForm {
+class TSonvaraMainForm : public TForm, public TCountdownView {
 public:
     explicit TSonvaraMainForm(TComponent* owner);
     DECLARE_CLASS_INFO
@@ -72,46 +70,26 @@ public:
     void Close1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 
-    double StepCountValue() const { return StepCount; }
-    TTimer* WarningTimer() const { return Warnings.Timer(); }
+    TShutdownCountdown& Countdown() const { return *countdown_; }
+    double StepCountValue() const { return countdown_->StepCount(); }
+    TTimer* WarningTimer() const { return countdown_->WarningTimer(); }
+
+    // How the countdown shows in this window.
+    TCountdownFields Fields() const override;
+    void SetFields(const TCountdownFields& fields) override;
+    void ShowCommand(const std::string& caption, int imageIndex) override;
+    void EnableInputs(bool enabled) override;
+    void ShowProgress(int percent) override;
+    void ShowHint(const std::string& text) override;
+    void HideToTray() override;
+    void BringBack() override;
+    void Redraw() override;
+    void Tell(const std::string& text, unsigned flags) override;
+    void Balloon(const std::string& title, const std::string& text) override;
+    void Finish() override;
 
 private:
-    void SetCommandCaption(const std::string& caption, int imageIndex);
-    void SetInputsEnabled(bool enabled);
-    // Asks the system whether it would carry the ending out, and says so when it would not.
-    bool EndingPossible(int kind);
-    std::string ProgressHint() const;
-    void RequestEnding(int kind);
-    void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
-    // The warning before the request: a desktop notification with Pause and "now" buttons,
-    // else a balloon at the tray icon, else nothing.
-    void Warn(int minutesLeft);
-    void WarningAction(const std::string& key);
-    void FinishNow();
-    // Aims the remaining steps at the moment asked for again, after a sleep or a change of
-    // the clock; when that moment has passed, pauses and says so instead of asking anything.
-    void ReAim(bool afterSleep);
-    void MomentPassed(bool afterSleep);
-
-    double StepCount = 0.0;
-    TEndingWarnings Warnings{this};
-    TDesktopNotifier Notifier{"Sonvara"};
-    TSystemEvents SystemEvents;
-    // The moment asked for, as real time: in clock mode the wall-clock time typed (local,
-    // in days), in delay mode the span from Start on the clock that counts the time asleep.
-    bool ClockTarget = false;
-    double TargetLocalDays = 0;
-    std::int64_t TargetBootMs = 0;
-    std::int64_t LengthMs = 0;
-    // The system will ask for a password when the request comes.
-    bool PasswordAtEnd = false;
-    // Counts the starts, so an answer to an earlier countdown's request is known as such.
-    int CountdownSerial = 0;
-    // Answers that arrive after the window is gone find this expired.
-    std::shared_ptr<char> Alive = std::make_shared<char>();
-    // When the hundredth step is due (monotonic ms): the steps are whole milliseconds, so the
-    // last one takes up what their truncation left, and the request falls on the moment asked.
-    std::int64_t EndDueMs = 0;
+    std::unique_ptr<TShutdownCountdown> countdown_;
 };
 
 extern TSonvaraMainForm* SonvaraMainForm;

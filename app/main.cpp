@@ -1,16 +1,78 @@
-// The program's entry: the application object, its title, the main window from its form
-// resource, and the message loop. A second start in the same session shows the first
-// instance's window instead; SIGTERM and SIGINT end the program as Exit does.
+// The program's entry. The command line is read first: --help and --version need no display.
+// A timer already running in the session takes the request over the bus; otherwise this
+// start becomes the timer: the application object, its title, the main window from its
+// form resource, the bus interface, and the message loop, with the request applied once the
+// window is up. SIGTERM, SIGINT and SIGHUP end the program as Exit does.
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 
-#include "app/SonvaraForm.h"
+#include "app/CommandLine.h"
 #include "app/Registration.h"
+#include "app/SonvaraForm.h"
+#include "app/TimerClient.h"
+#include "app/TimerService.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Exceptions.h"
+#include "platform/os/Bus.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationSignals.h"
 #include "platform/qt/QtWidgetSet.h"
+
+namespace {
+
+constexpr int kAnswerTimeoutMs = 2000;
+
+void Print(const TTimerClient::TResult& result) {
+    std::fputs(result.out.c_str(), stdout);
+    std::fputs(result.err.c_str(), stderr);
+}
+
+// Hands the request to the timer running in this session; false when none answered.
+bool HandToRunningTimer(const TCommandLine& line, int* status) {
+    const std::string address = BusAddress(TBusKind::Session);
+    if (address.empty()) return false;
+    const QString name = QStringLiteral("sonvara-client");
+    bool handed = false;
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(address), name);
+        const TTimerClient client(bus, kAnswerTimeoutMs);
+        if (bus.isConnected() && client.TimerRunning()) {
+            const TTimerClient::TResult result = client.Send(line);
+            if (result.answered) {
+                Print(result);
+                *status = result.status;
+                handed = true;
+            } else {
+                std::fputs("sonvara: the running timer does not answer; starting a timer of its own\n", stderr);
+            }
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return handed;
+}
+
+// The request of a start that became the timer, through the same interface.
+void ApplyHere(const TCommandLine& line, TTimerService& service) {
+    const auto fail = [](const TTimerService::TAnswer& answer) {
+        if (answer.errorName.isEmpty()) return false;
+        std::fprintf(stderr, "sonvara: %s\n", answer.errorMessage.toUtf8().constData());
+        return true;
+    };
+    if (line.configure &&
+        fail(service.Invoke(QStringLiteral("Configure"),
+                            {QString::fromStdString(line.settings.mode), static_cast<uint>(line.settings.hours),
+                             static_cast<uint>(line.settings.minutes), QString::fromStdString(line.settings.action)})))
+        return;
+    if (line.command == "Start" && fail(service.Invoke(QStringLiteral("Start"), {}))) return;
+    if (line.configure || !line.command.empty() || line.status) {
+        std::fputs(TTimerClient::StatusText(service.Properties()).c_str(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // How the desktop tells this program's windows apart and matches them to its entry: the
@@ -19,21 +81,43 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(SONVARA_PROGRAM);
     QCoreApplication::setApplicationVersion(SONVARA_VERSION);
     QGuiApplication::setDesktopFileName(SONVARA_DESKTOP_ID);
-    TQtPlatform platform(argc, argv);
-    // One per session, under the name the desktop knows the program by.
-    TSingleInstance instance(SONVARA_DESKTOP_ID);
-    if (instance.Running()) {
-        const TOsResult shown = instance.ActivateRunning();
-        if (!shown.ok) std::fprintf(stderr, "sonvara: already running; %s\n", shown.reason.c_str());
-        return 0;
+    TCommandLine line;
+    {
+        QCoreApplication reader(argc, argv);
+        line = TCommandLine::Parse(QCoreApplication::arguments());
+        if (line.outcome == TCommandLine::Outcome::Print) {
+            std::fputs(line.text.c_str(), stdout);
+            return 0;
+        }
+        if (line.outcome == TCommandLine::Outcome::Fail) {
+            std::fprintf(stderr, "sonvara: %s\nTry 'sonvara --help' for the options.\n", line.text.c_str());
+            return 2;
+        }
+        int status = 0;
+        if (HandToRunningTimer(line, &status)) return status;
+        if (line.NeedsRunningTimer()) {
+            if (line.status) std::fputs("state: not running\n", stdout);
+            else std::fputs("sonvara: no timer is running\n", stderr);
+            return 1;
+        }
     }
+    TQtPlatform platform(argc, argv);
     TTerminationSignals endOnSignal([] { Application->Terminate(); });
-    instance.OnActivate = [] { Application->Guard([] { Application->Restore(); }); };
     RegisterProgramClasses();
     try {
         Application->Initialize();
         Application->SetTitle("Sonvara 1.21");
         Application->CreateForm(SonvaraMainForm);
+        TTimerService service(SonvaraMainForm->Countdown(), *SonvaraMainForm, [] { Application->Terminate(); });
+        // One per session bus, under the name the desktop knows the program by.
+        TSingleInstance instance(TTimerService::BusName(),
+                                 [&service](const QDBusConnection& bus) { service.Publish(bus); });
+        if (instance.Running()) {
+            // Another start got there first: it takes the request.
+            int status = 0;
+            if (HandToRunningTimer(line, &status)) return status;
+        }
+        QTimer::singleShot(0, [&line, &service] { Application->Guard([&] { ApplyHere(line, service); }); });
         Application->Run();
     } catch (const Exception& e) {
         Application->ShowException(e);

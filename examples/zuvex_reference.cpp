@@ -4,19 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "controls/dropdown/ZuDatePicker.h"
-#include "controls/dropdown/ZuFlatComboPanel.h"
-#include "controls/dropdown/ZuvexFlatComboBox.h"
-#include "controls/dropdown/ZuvexFlatComboCalendar.h"
-#include "controls/dropdown/ZuvexFlatComboForm.h"
-#include "controls/edit/ZuFlatMaskEdit.h"
-#include "controls/edit/ZuHotKey.h"
-#include "controls/edit/ZuvexFlatEdit.h"
-#include "controls/flat/ZuFlatPanel.h"
-#include "controls/flat/ZuvexCaption.h"
-#include "controls/flat/ZuvexFlatButton.h"
-#include "controls/flat/ZuvexLabel.h"
-#include "controls/flat/ZuvexSimpleSpeedButton.h"
+#include "controls/dropdown/DropDownRegistration.h"
+#include "controls/edit/EditRegistration.h"
+#include "controls/flat/FlatRegistration.h"
 #include "platform/core/classes/ClassInfo.h"
 #include "platform/core/classes/ClassRegistry.h"
 
@@ -53,19 +43,9 @@ void PrintClass(const TClassInfo& info) {
 }  // namespace
 
 int main() {
-    Zuflatpanel::Register();
-    Zuvexsimplespeedbutton::Register();
-    Zuvexflatbutton::Register();
-    Zuvexlabel::Register();
-    Zuvexcaption::Register();
-    Zuvexflatedit::Register();
-    Zuflatmaskedit::Register();
-    Zuhotkey::Register();
-    Zuvexflatcomboform::Register();
-    Zuflatcombopanel::Register();
-    Zuvexflatcombobox::Register();
-    Zuvexflatcombocalendar::Register();
-    Zudatepicker::Register();
+    RegisterFlatControls();
+    RegisterEditControls();
+    RegisterDropDownControls();
     for (const TClassInfo* info : TClassRegistry::Instance().OnPage("Zuvex")) PrintClass(*info);
     return 0;
 }

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+bash scripts/build.sh -DSONVARA_WERROR=ON
 ctest --test-dir build --output-on-failure -j2 --timeout 300
 bash scripts/fuzz.sh

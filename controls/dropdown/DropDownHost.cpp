@@ -1,5 +1,6 @@
 #include "controls/dropdown/DropDownHost.h"
 
+#include "controls/flat/FreeInner.h"
 #include "platform/core/kernel/User32.h"
 
 void TDropDownHost::CreateButton(const TMouseEvent& OnImageDown) {
@@ -19,16 +20,8 @@ void TDropDownHost::CreateButton(const TMouseEvent& OnImageDown) {
 }
 
 void TDropDownHost::DestroyButton() {
-    if (FButtonImage) {
-        TImage* image = FButtonImage;
-        FButtonImage = nullptr;
-        delete image;
-    }
-    if (FButtonPanel) {
-        TPanel* panel = FButtonPanel;
-        FButtonPanel = nullptr;
-        delete panel;
-    }
+    FreeInner(FButtonImage);
+    FreeInner(FButtonPanel);
 }
 
 void TDropDownHost::SetComboForm(TForm* Form, const TNotifyEvent& OnDeactivate, const TCloseEvent& OnClose) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/flat/FreeInner.h"
 #include "platform/core/classes/ClassRegistry.h"
 
 const TClassInfo& TZuvexFlatComboBox::StaticClass() {
@@ -66,19 +67,9 @@ TZuvexFlatComboBox::TZuvexFlatComboBox(TComponent* Owner) : TZuvexFlatComboForm(
 
 // Innermost first, so that no parent takes down a child that is deleted afterwards.
 TZuvexFlatComboBox::~TZuvexFlatComboBox() {
-    if (FListBox) {
-        TListBox* list = FListBox;
-        FListBox = nullptr;
-        delete list;
-    }
-    if (FScrollBox) {
-        TScrollBox* box = FScrollBox;
-        FScrollBox = nullptr;
-        delete box;
-    }
-    TComboForm* form = FListForm;
-    FListForm = nullptr;
-    delete form;
+    FreeInner(FListBox);
+    FreeInner(FScrollBox);
+    FreeInner(FListForm);
 }
 
 // A negative DropDownCount counts as 0: the window shows only its frame.

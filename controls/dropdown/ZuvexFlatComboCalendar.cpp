@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "controls/dropdown/CalendarDropDown.h"
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
 #include "platform/core/kernel/User32.h"
@@ -15,15 +14,9 @@ std::string TwoDigits(unsigned short n) { return (n < 10 ? "0" : "") + std::to_s
 const TClassInfo& TZuvexFlatComboCalendar::StaticClass() {
     using T = TZuvexFlatComboCalendar;
     static const TClassInfo info = MakeClassInfo<T>("TZuvexFlatComboCalendar", TZuvexFlatComboForm::StaticClass(), [](TClassBuilder<T>& c) {
-        // ShowToday and ShowTodayCircle are omitted when false and come back true.
-        c.Float("Date", &T::GetDate, &T::SetDate, 0.0)
-            .Float("MinDate", &T::GetMinDate, &T::SetMinDate, 0.0)
-            .Float("MaxDate", &T::GetMaxDate, &T::SetMaxDate, 0.0)
-            .Ord("ShowToday", &T::GetShowToday, &T::SetShowToday, false)
-            .Ord("ShowTodayCircle", &T::GetShowTodayCircle, &T::SetShowTodayCircle, false)
-            .Ord("WeekNumbers", &T::GetWeekNumbers, &T::SetWeekNumbers, false)
-            .Obj("CalendarFont", &T::GetCalendarFont)
-            .Ord("FastForward", &T::GetFastForward, &T::SetFastForward, 7)
+        c.Float("Date", &T::GetDate, &T::SetDate, 0.0);
+        PublishCalendar(c);
+        c.Ord("FastForward", &T::GetFastForward, &T::SetFastForward, 7)
             .Ord("FastBackward", &T::GetFastBackward, &T::SetFastBackward, 7)
             .Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
             .Event("OnButtonDown", &T::OnButtonDown, &T::OnButtonDown)
@@ -34,27 +27,19 @@ const TClassInfo& TZuvexFlatComboCalendar::StaticClass() {
     return info;
 }
 
-TZuvexFlatComboCalendar::TZuvexFlatComboCalendar(TComponent* Owner) : TZuvexFlatComboForm(Owner) {
+TZuvexFlatComboCalendar::TZuvexFlatComboCalendar(TComponent* Owner) : TCalendarDropDown(Owner) {
     // Process-wide, and before the first date is shown, so that this control reads its
     // own first text back.
     DateSeparator = '.';
-    FCalendarForm = NewCalendarWindow(this, TKeyEvent(this, &TZuvexFlatComboCalendar::MyFormKeyDown));
-    SetComboForm(FCalendarForm);
-    FCalendar = NewCalendarOn(FCalendarForm, this);
+    MakeCalendar();
     FDate = FCalendar->Date();
     ShowDate();
-    SetAutosizeFormWidth(false);
     FCalendar->OnClick = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyCalendarClick);
     SetReadOnly(true);
     TZuvexFlatEdit::OnKeyDown = TKeyEvent(this, &TZuvexFlatComboCalendar::MyKeyDown);
     TZuvexFlatComboForm::OnButtonDown = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyButtonDown);
     TZuvexFlatComboForm::OnButtonUp = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyButtonUp);
     TZuvexFlatComboForm::OnDropDown = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyDropDown);
-}
-
-TZuvexFlatComboCalendar::~TZuvexFlatComboCalendar() {
-    delete FCalendar;
-    delete FCalendarForm;
 }
 
 void TZuvexFlatComboCalendar::ShowDate() {
@@ -67,19 +52,6 @@ void TZuvexFlatComboCalendar::SetDate(TDateTime Value) {
     FDate = ValidDateTime(Value);
     ShowDate();
 }
-
-TDateTime TZuvexFlatComboCalendar::GetMinDate() const { return FCalendar->MinDate(); }
-void TZuvexFlatComboCalendar::SetMinDate(TDateTime Value) { FCalendar->SetMinDate(Value); }
-TDateTime TZuvexFlatComboCalendar::GetMaxDate() const { return FCalendar->MaxDate(); }
-void TZuvexFlatComboCalendar::SetMaxDate(TDateTime Value) { FCalendar->SetMaxDate(Value); }
-bool TZuvexFlatComboCalendar::GetShowToday() const { return FCalendar->ShowToday(); }
-void TZuvexFlatComboCalendar::SetShowToday(bool Value) { FCalendar->SetShowToday(Value); }
-bool TZuvexFlatComboCalendar::GetShowTodayCircle() const { return FCalendar->ShowTodayCircle(); }
-void TZuvexFlatComboCalendar::SetShowTodayCircle(bool Value) { FCalendar->SetShowTodayCircle(Value); }
-bool TZuvexFlatComboCalendar::GetWeekNumbers() const { return FCalendar->WeekNumbers(); }
-void TZuvexFlatComboCalendar::SetWeekNumbers(bool Value) { FCalendar->SetWeekNumbers(Value); }
-TFont* TZuvexFlatComboCalendar::GetCalendarFont() const { return FCalendar->Font(); }
-void TZuvexFlatComboCalendar::SetCalendarFont(TFont* Value) { FCalendar->SetFont(Value); }
 
 void TZuvexFlatComboCalendar::MyButtonDown(TObject*) {
     // A text that does not read, or a date the calendar refuses, stops the drop-down here.
@@ -107,10 +79,6 @@ void TZuvexFlatComboCalendar::MyCalendarClick(TObject*) {
     TPoint mouse;
     if (GetCursorPos(&mouse) && FCalendar->ScreenToClient(mouse).y >= FCalendar->TitleBandHeight()) ComboFormHide();
     if (OnCalendarClick) OnCalendarClick(this);
-}
-
-void TZuvexFlatComboCalendar::MyFormKeyDown(TObject*, Word& Key, TShiftState) {
-    if (ClosesCalendarWindow(Key)) ComboFormHide();
 }
 
 TDateTime TZuvexFlatComboCalendar::Stepped(Word Key, TShiftState Shift) const {

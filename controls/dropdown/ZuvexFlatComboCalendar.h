@@ -2,15 +2,13 @@
 // A read-only date field: the flat drop-down edit showing one date as day, month and year,
 // with a month calendar as its drop-down. Keys in the edit step the date by days, months
 // or years; the calendar gets the date at each drop-down and gives it back at each close.
-#include "controls/dropdown/ComboFormUnit.h"
+#include "controls/dropdown/CalendarDropDown.h"
 #include "controls/dropdown/ZuvexFlatComboForm.h"
 #include "platform/core/rtl/DateUtils.h"
-#include "platform/core/stdctrls/MonthCalendar.h"
 
-class TZuvexFlatComboCalendar : public TZuvexFlatComboForm {
+class TZuvexFlatComboCalendar : public TCalendarDropDown<TZuvexFlatComboForm> {
 public:
     explicit TZuvexFlatComboCalendar(TComponent* Owner);
-    ~TZuvexFlatComboCalendar() override;
     DECLARE_CLASS_INFO
 
     // Writes the date into the edit: two-digit day, DateSeparator, two-digit month,
@@ -19,27 +17,10 @@ public:
 
     TDateTime GetDate() const { return FDate; }
     void SetDate(TDateTime Value);  // shown at once; the calendar gets it at the next drop-down
-    // Forwarded to the calendar.
-    TDateTime GetMinDate() const;
-    void SetMinDate(TDateTime Value);
-    TDateTime GetMaxDate() const;
-    void SetMaxDate(TDateTime Value);
-    bool GetShowToday() const;
-    void SetShowToday(bool Value);
-    bool GetShowTodayCircle() const;
-    void SetShowTodayCircle(bool Value);
-    bool GetWeekNumbers() const;
-    void SetWeekNumbers(bool Value);
-    TFont* GetCalendarFont() const;
-    void SetCalendarFont(TFont* Value);  // copies
     int GetFastForward() const { return FFastForward; }
     void SetFastForward(int Value) { FFastForward = Value; }
     int GetFastBackward() const { return FFastBackward; }
     void SetFastBackward(int Value) { FFastBackward = Value; }
-
-    // The drop-down window and its calendar, for the tests.
-    TComboForm* CalendarForm() const { return FCalendarForm; }
-    TMonthCalendar* Calendar() const { return FCalendar; }
 
     // Published. They hide the inherited storages, which hold this class's handlers.
     TKeyEvent OnKeyDown;
@@ -53,15 +34,12 @@ protected:
     void MyDropDown(TObject* Sender);
     void MyButtonUp(TObject* Sender);
     void MyCalendarClick(TObject* Sender);
-    void MyFormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void MyKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
 private:
     // The date after a key of the edit that does not drop the calendar down, before the limits.
     TDateTime Stepped(Word Key, TShiftState Shift) const;
 
-    TComboForm* FCalendarForm = nullptr;
-    TMonthCalendar* FCalendar = nullptr;
     TDateTime FDate = 0;
     int FFastBackward = 7;
     int FFastForward = 7;

@@ -2,7 +2,6 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
-#include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TZuHotKey::StaticClass() {
     using T = TZuHotKey;
@@ -17,55 +16,14 @@ const TClassInfo& TZuHotKey::StaticClass() {
     return info;
 }
 
-TZuHotKey::TZuHotKey(TComponent* Owner) : TZuFlatPanel(Owner) {
-    FInnerPanel = new TPanel(this);
-    FInnerHotKey = new THotKey(this);
-    InsertControl(FInnerPanel);
-    FInnerPanel->SetBevelOuter(bvNone);
-    FInnerPanel->SetAlign(alClient);
-    FInnerPanel->InsertControl(FInnerHotKey);
-    FInnerHotKey->SetLeft(-2);
-    FInnerHotKey->SetTop(-2);
-    Resize();
-}
+TZuHotKey::TZuHotKey(TComponent* Owner) : TClippedBox(Owner) { Resize(); }
 
-TZuHotKey::~TZuHotKey() {
-    if (FInnerHotKey) {
-        THotKey* inner = FInnerHotKey;
-        FInnerHotKey = nullptr;
-        delete inner;
-    }
-    if (FInnerPanel) {
-        TPanel* panel = FInnerPanel;
-        FInnerPanel = nullptr;
-        delete panel;
-    }
-}
-
-void TZuHotKey::SetWidth(int Value) {
-    TControl::SetWidth(Value);
-    if (FInnerHotKey) FInnerHotKey->SetWidth(SaturatedInt(std::int64_t{FInnerPanel->Width()} + 4));
-    if (TControl::OnResize) TControl::OnResize(this);
-}
-
-void TZuHotKey::SetHeight(int Value) {
-    TControl::SetHeight(Value);
-    if (FInnerHotKey) FInnerHotKey->SetHeight(SaturatedInt(std::int64_t{FInnerPanel->Height()} + 4));
-    if (TControl::OnResize) TControl::OnResize(this);
-}
-
-void TZuHotKey::Resize() {
-    TZuFlatPanel::Resize();
-    TZuHotKey::SetWidth(Width());
-    TZuHotKey::SetHeight(Height());
-}
-
-TShortCut TZuHotKey::GetHotKey() const { return FInnerHotKey->HotKey(); }
-void TZuHotKey::SetHotKey(TShortCut Value) { FInnerHotKey->SetHotKey(Value); }
-THKInvalidKeys TZuHotKey::GetInvalidKeys() const { return FInnerHotKey->InvalidKeys(); }
-void TZuHotKey::SetInvalidKeys(THKInvalidKeys Value) { FInnerHotKey->SetInvalidKeys(Value); }
-THKModifiers TZuHotKey::GetModifiers() const { return FInnerHotKey->Modifiers(); }
-void TZuHotKey::SetModifiers(THKModifiers Value) { FInnerHotKey->SetModifiers(Value); }
+TShortCut TZuHotKey::GetHotKey() const { return FInner->HotKey(); }
+void TZuHotKey::SetHotKey(TShortCut Value) { FInner->SetHotKey(Value); }
+THKInvalidKeys TZuHotKey::GetInvalidKeys() const { return FInner->InvalidKeys(); }
+void TZuHotKey::SetInvalidKeys(THKInvalidKeys Value) { FInner->SetInvalidKeys(Value); }
+THKModifiers TZuHotKey::GetModifiers() const { return FInner->Modifiers(); }
+void TZuHotKey::SetModifiers(THKModifiers Value) { FInner->SetModifiers(Value); }
 
 namespace Zuhotkey {
 void Register() { RegisterComponents("Zuvex", {&TZuHotKey::StaticClass()}); }

@@ -1,5 +1,6 @@
 #include "controls/edit/ZuvexFlatEdit.h"
 
+#include "controls/flat/FreeInner.h"
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/ClassRegistry.h"
 
@@ -52,21 +53,13 @@ TZuvexFlatEdit::TZuvexFlatEdit(TComponent* Owner) : TZuFlatPanel(Owner) {
     FInnerEdit->OnKeyDown = TKeyEvent(this, &TZuvexFlatEdit::MyKeyDown);
     FInnerEdit->OnKeyPress = TKeyPressEvent(this, &TZuvexFlatEdit::MyKeyPress);
     FInnerEdit->OnKeyUp = TKeyEvent(this, &TZuvexFlatEdit::MyKeyUp);
-    FInnerEdit->OnMouseDown = TMouseEvent(this, &TZuvexFlatEdit::MyMouseDown);
-    FInnerEdit->OnMouseMove = TMouseMoveEvent(this, &TZuvexFlatEdit::MyMouseMove);
-    FInnerEdit->OnMouseUp = TMouseEvent(this, &TZuvexFlatEdit::MyMouseUp);
-    FInnerEdit->OnClick = TNotifyEvent(this, &TZuvexFlatEdit::MyClick);
-    FInnerEdit->OnDblClick = TNotifyEvent(this, &TZuvexFlatEdit::MyDblClick);
+    RelayMouseOf(FInnerEdit);
     Resize();
 }
 
 TZuvexFlatEdit::~TZuvexFlatEdit() {
-    if (FInnerEdit) {
-        // Cleared first: taking its window down may bring a mouse leave here, which asks Focused().
-        TEdit* inner = FInnerEdit;
-        FInnerEdit = nullptr;
-        delete inner;
-    }
+    // Focused() asks the inner edit, which may be asked while it goes.
+    FreeInner(FInnerEdit);
 }
 
 std::string TZuvexFlatEdit::GetText() const { return FInnerEdit->Text(); }
@@ -138,27 +131,6 @@ void TZuvexFlatEdit::MyKeyPress(TObject*, char& Key) {
 
 void TZuvexFlatEdit::MyKeyUp(TObject*, Word& Key, TShiftState Shift) {
     if (OnKeyUp) OnKeyUp(this, Key, Shift);
-}
-
-// The panel's own mouse and click events: a click on the frame raises the same ones.
-void TZuvexFlatEdit::MyMouseDown(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (TControl::OnMouseDown) TControl::OnMouseDown(this, Button, Shift, X, Y);
-}
-
-void TZuvexFlatEdit::MyMouseMove(TObject*, TShiftState Shift, int X, int Y) {
-    if (TControl::OnMouseMove) TControl::OnMouseMove(this, Shift, X, Y);
-}
-
-void TZuvexFlatEdit::MyMouseUp(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (TControl::OnMouseUp) TControl::OnMouseUp(this, Button, Shift, X, Y);
-}
-
-void TZuvexFlatEdit::MyClick(TObject*) {
-    if (TControl::OnClick) TControl::OnClick(this);
-}
-
-void TZuvexFlatEdit::MyDblClick(TObject*) {
-    if (TControl::OnDblClick) TControl::OnDblClick(this);
 }
 
 namespace Zuvexflatedit {

@@ -70,11 +70,6 @@ protected:
     void MyKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void MyKeyPress(TObject* Sender, char& Key);
     void MyKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
-    void MyMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void MyMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-    void MyMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void MyClick(TObject* Sender);
-    void MyDblClick(TObject* Sender);
 
 private:
     TEdit* FInnerEdit = nullptr;

@@ -63,6 +63,34 @@ void TZuFlatPanel::MyExit(TObject*) {
     if (OnExit) OnExit(this);
 }
 
+void TZuFlatPanel::RelayMouseOf(TControl* Inner) {
+    Inner->OnMouseDown = TMouseEvent(this, &TZuFlatPanel::MyMouseDown);
+    Inner->OnMouseMove = TMouseMoveEvent(this, &TZuFlatPanel::MyMouseMove);
+    Inner->OnMouseUp = TMouseEvent(this, &TZuFlatPanel::MyMouseUp);
+    Inner->OnClick = TNotifyEvent(this, &TZuFlatPanel::MyClick);
+    Inner->OnDblClick = TNotifyEvent(this, &TZuFlatPanel::MyDblClick);
+}
+
+void TZuFlatPanel::MyMouseDown(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (TControl::OnMouseDown) TControl::OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TZuFlatPanel::MyMouseMove(TObject*, TShiftState Shift, int X, int Y) {
+    if (TControl::OnMouseMove) TControl::OnMouseMove(this, Shift, X, Y);
+}
+
+void TZuFlatPanel::MyMouseUp(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (TControl::OnMouseUp) TControl::OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TZuFlatPanel::MyClick(TObject*) {
+    if (TControl::OnClick) TControl::OnClick(this);
+}
+
+void TZuFlatPanel::MyDblClick(TObject*) {
+    if (TControl::OnDblClick) TControl::OnDblClick(this);
+}
+
 namespace Zuflatpanel {
 void Register() { RegisterComponents("Zuvex", {&TZuFlatPanel::StaticClass()}); }
 }

@@ -27,6 +27,14 @@ protected:
     void CMMouseLeave(TMessage Message);
     void MyEnter(TObject* Sender);
     void MyExit(TObject* Sender);
+    // The panel's own mouse and click events, raised for an inner control with the panel as
+    // Sender and the inner control's coordinates: a click on the frame raises the same ones.
+    void RelayMouseOf(TControl* Inner);
+    void MyMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MyMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void MyMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MyClick(TObject* Sender);
+    void MyDblClick(TObject* Sender);
 
 private:
     bool FHotTrack = true;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/os/ExitWindows.h"
+#include "platform/os/ExitFlags.h"
 
 class TBusConnection;
 class TLogind;

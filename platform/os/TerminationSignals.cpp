@@ -37,12 +37,14 @@ TTerminationSignals::TTerminationSignals(std::function<void()> ask) : ask_(std::
     });
     SetHandler(SIGTERM, NoteSignal);
     SetHandler(SIGINT, NoteSignal);
+    SetHandler(SIGHUP, NoteSignal);  // the terminal or the session went away: end as asked to
 }
 
 TTerminationSignals::~TTerminationSignals() {
     if (!notifier_) return;
     SetHandler(SIGTERM, SIG_DFL);
     SetHandler(SIGINT, SIG_DFL);
+    SetHandler(SIGHUP, SIG_DFL);
     notifier_.reset();
     close(gPipe[0]);
     close(gPipe[1]);

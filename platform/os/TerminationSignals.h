@@ -1,5 +1,5 @@
 #pragma once
-// SIGTERM and SIGINT as requests to end: the signal handler only notes the signal, and the
+// SIGTERM, SIGINT and SIGHUP as requests to end: the signal handler only notes the signal, and the
 // request is handed to the GUI thread between two messages, so no handler (a countdown
 // step, a request being sent) is cut off half-way.
 #include <functional>

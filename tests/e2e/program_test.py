@@ -195,14 +195,15 @@ class ProgramTest(ProgramCase):
         time.sleep(0.5)
         self.assertEqual(len(self.windows_titled(TITLE)), 1)
         self.assertIsNone(self.process.poll())
-        # Another desktop session of the same user has a timer of its own.
+        # The name is one per session bus, whatever login session a start comes from.
         other = self.spawn(dict(self.env, XDG_SESSION_ID="other"))
         self.others.append(other)
-        wait_for(lambda: len(self.windows_titled(TITLE)) == 2, 15, "the other session's window")
-        self.assertIsNone(other.poll())
+        self.assertEqual(other.wait(10), 0)
+        self.assertEqual(len(self.windows_titled(TITLE)), 1)
 
     def test_sigterm_and_sigint_end_it_cleanly_without_a_request(self):
-        for sig, about in ((signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGTERM, True)):
+        for sig, about in ((signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGHUP, False),
+                           (signal.SIGTERM, True)):
             with self.subTest(signal=sig.name, about_box_open=about):
                 try:
                     self.start()

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "controls/edit/ZuvexFlatEdit.h"
-#include "controls/flat/ZuvexFlatButton.h"
-#include "controls/flat/ZuvexLabel.h"
+#include "controls/dropdown/DropDownRegistration.h"
+#include "controls/edit/EditRegistration.h"
+#include "controls/flat/FlatRegistration.h"
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/classes/FormText.h"
 #include "platform/core/classes/FormWriter.h"
@@ -32,9 +32,9 @@ void AsPlainForm(TFormObject& object, bool outer) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool registered = [] {
         RegisterStandardClasses();
-        Zuvexflatedit::Register();
-        Zuvexflatbutton::Register();
-        Zuvexlabel::Register();
+        RegisterFlatControls();
+        RegisterEditControls();
+        RegisterDropDownControls();
         return true;
     }();
     (void)registered;

@@ -90,6 +90,15 @@ class InstalledTreeTest(dbusmock.DBusTestCase):
         self.assertRegex(page, rf"(?m)^\.TH {program.upper()} 1 ")
         self.assertRegex(page, rf"(?m)^\.SH NAME\n{program} \\- \S")
 
+    def test_the_bus_interface_and_the_completion_are_where_their_tools_look(self):
+        with open(os.path.join(self.usr, "share/dbus-1/interfaces", self.app_id + ".Timer.xml")) as f:
+            self.assertIn(f'<interface name="{self.app_id}.Timer">', f.read())
+        program = shlex.split(self.entry["Exec"])[0]
+        completion = os.path.join(self.usr, "share/bash-completion/completions", program)
+        words = subprocess.run(["bash", "-c", f'. "{completion}"; COMP_WORDS=({program} --action p); COMP_CWORD=2; '
+                                f'_{program}; echo "${{COMPREPLY[@]}}"'], capture_output=True, text=True, check=True)
+        self.assertEqual(words.stdout.split(), ["poweroff"])
+
     def test_entry_command_starts_the_program_with_the_window_class_it_names(self):
         self.start_system_bus()
         self.start_session_bus()  # private and empty

@@ -7,12 +7,6 @@ namespace {
 TDateTime Day(TDateTime date) { return std::trunc(date); }
 }  // namespace
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && IsLeapYear(static_cast<unsigned short>(year))) return 29;
-    return kDays[(month - 1) % 12];
-}
-
 TDateTime IncMonthClamped(TDateTime date, int months) {
     unsigned short y, m, d;
     DecodeDate(date, y, m, d);

@@ -1,9 +1,8 @@
 #pragma once
-// The arithmetic of a month calendar: month lengths, month steps, the grid of a month
+// The arithmetic of a month calendar: month steps, the grid of a month
 // that starts on Monday, ISO week numbers and date limits. Dates are whole days.
 #include "platform/core/rtl/DateUtils.h"
 
-int DaysInMonth(int year, int month);
 // The same day so many months on (negative: back); a day the target month lacks becomes
 // its last day. Whole days only: the time of day is dropped.
 TDateTime IncMonthClamped(TDateTime date, int months);

@@ -15,6 +15,11 @@ std::int64_t TClockSource::BootTimeMs() const {
     return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
 }
 
+std::int64_t TClockSource::EpochMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 SYSTEMTIME TClockSource::LocalTime() const {
     using namespace std::chrono;
     const auto now = system_clock::now();
@@ -49,3 +54,4 @@ void GetLocalTime(SYSTEMTIME* time) {
 
 std::int64_t MonotonicMs() { return gClock->MonotonicMs(); }
 std::int64_t BootTimeMs() { return gClock->BootTimeMs(); }
+std::int64_t EpochMs() { return gClock->EpochMs(); }

@@ -14,6 +14,7 @@ public:
     virtual std::int64_t MonotonicMs() const;  // milliseconds, never goes back; stops while asleep
     virtual std::int64_t BootTimeMs() const;   // the same, counting the time asleep too
     virtual SYSTEMTIME LocalTime() const;      // the local date and time of day, in the zone set now
+    virtual std::int64_t EpochMs() const;      // milliseconds since 1970 (UTC), as the wall clock reads
 };
 
 // The clock in use; SetClockSource(nullptr) restores the system's.
@@ -23,3 +24,4 @@ void SetClockSource(TClockSource* source);
 void GetLocalTime(SYSTEMTIME* time);
 std::int64_t MonotonicMs();
 std::int64_t BootTimeMs();
+std::int64_t EpochMs();

@@ -1,26 +1,12 @@
-// One instance per user and desktop session, by a name on the session bus.
+// One instance per session bus, by the program's name there.
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <gtest/gtest.h>
 
 #include "platform/os/SingleInstance.h"
 #include "tests/platform/os/TestBus.h"
 
-TEST(SessionKey, TakesTheLoginSessionElseTheDisplayAndKeepsToBusNameCharacters) {
-    struct Case {
-        const char* session;
-        const char* display;
-        const char* wayland;
-        const char* key;
-    };
-    for (const Case& c : std::initializer_list<Case>{{"c1", ":0", nullptr, "session_c1"},
-                                                     {"", ":140.0", nullptr, "display__140_0"},
-                                                     {nullptr, nullptr, "wayland-1", "display_wayland-1"},
-                                                     {nullptr, "host:0", "wayland-1", "display_host_0"},
-                                                     {nullptr, nullptr, nullptr, "default"}})
-        EXPECT_EQ(SessionKey(c.session, c.display, c.wayland), c.key) << (c.display ? c.display : "");
-}
-
-TEST(SingleInstance, TheSecondOfASessionFindsTheFirstAnotherSessionDoesNot) {
+TEST(SingleInstance, TheSecondFindsTheFirstAndTheFirstPublishesBeforeItClaims) {
     int argc = 1;
     char name[] = "test";
     char* argv[] = {name, nullptr};
@@ -28,24 +14,29 @@ TEST(SingleInstance, TheSecondOfASessionFindsTheFirstAnotherSessionDoesNot) {
     TTestBus bus;
     TScopedEnv env;
     env.Set("DBUS_SESSION_BUS_ADDRESS", bus.Address());
-    env.Set("XDG_SESSION_ID", "s1");
-    TSingleInstance first("org.example.Test");
+    bool ownedWhilePublishing = true;
+    QDBusConnection firstBus(QStringLiteral("none"));
+    TSingleInstance first(QStringLiteral("org.example.Test"), [&](const QDBusConnection& connection) {
+        firstBus = connection;
+        ownedWhilePublishing = connection.interface()->isServiceRegistered(QStringLiteral("org.example.Test"));
+    });
     ASSERT_TRUE(first.State().ok) << first.State().reason;
     EXPECT_FALSE(first.Running());
+    EXPECT_FALSE(ownedWhilePublishing);
+    EXPECT_TRUE(firstBus.isConnected());
     {
-        TSingleInstance second("org.example.Test");
+        TSingleInstance second(QStringLiteral("org.example.Test"), nullptr);
         EXPECT_TRUE(second.Running());
     }
-    env.Set("XDG_SESSION_ID", "s2");
-    TSingleInstance otherSession("org.example.Test");
-    EXPECT_FALSE(otherSession.Running());
+    TSingleInstance third(QStringLiteral("org.example.Test"), nullptr);
+    EXPECT_TRUE(third.Running()) << "the first still holds it";
 }
 
 TEST(SingleInstance, WithoutASessionBusEveryStartRunsOnItsOwn) {
     TScopedEnv env;
     env.Set("DBUS_SESSION_BUS_ADDRESS", "");
     env.Unset("XDG_RUNTIME_DIR");
-    TSingleInstance instance("org.example.Test");
+    TSingleInstance instance(QStringLiteral("org.example.Test"), nullptr);
     EXPECT_FALSE(instance.State().ok);
     EXPECT_FALSE(instance.Running());
 }

@@ -1,0 +1,298 @@
+#include "app/ShutdownCountdown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/Countdown.h"
+#include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/Clock.h"
+#include "platform/core/stdctrls/Timer.h"
+#include "platform/os/Beep.h"
+#include "platform/os/ExitWindows.h"
+
+namespace {
+constexpr std::int64_t kMinuteMs = 60'000;
+}
+
+TShutdownCountdown::TShutdownCountdown(TTimer& steps, TCountdownView& view, TComponent* owner)
+    : steps_(steps), view_(view), warnings_(owner) {
+    warnings_.OnWarning = [this](int minutesLeft) { Warn(minutesLeft); };
+    notifier_.OnAction = [this](const std::string& key) { Application->Guard([&] { WarningAction(key); }); };
+    systemEvents_.OnResume = [this] { Application->Guard([&] { ReAim(true); }); };
+    systemEvents_.OnClockChanged = [this] {
+        if (clockTarget_) Application->Guard([&] { ReAim(false); });
+    };
+}
+
+TShutdownCountdown::~TShutdownCountdown() = default;
+
+std::string TShutdownCountdown::ProgressHint() const {
+    std::string notes;
+    if (!extendedUntil_.empty()) notes = "until " + extendedUntil_;
+    if (passwordAtEnd_) notes += (notes.empty() ? "" : "; ") + std::string("a password will be asked");
+    return "Sonvara process: " + std::to_string(progress_) + "%" + (notes.empty() ? "" : " (" + notes + ")");
+}
+
+void TShutdownCountdown::SetProgress(int percent) {
+    progress_ = std::clamp(percent, 0, 100);
+    view_.ShowProgress(progress_);
+}
+
+void TShutdownCountdown::Changed() {
+    if (OnChanged) OnChanged();
+}
+
+std::int64_t TShutdownCountdown::RemainingMs() const {
+    if (state_ != TCountdownState::Counting) return 0;
+    return std::max<std::int64_t>(0, endDueMs_ - MonotonicMs());
+}
+
+void TShutdownCountdown::SetDeadline(std::int64_t leftMs) { deadlineEpochMs_ = EpochMs() + leftMs; }
+
+void TShutdownCountdown::Command() {
+    double delay = 0.0;
+    // The countdown counts from the press, not from after the question asked of the system.
+    const std::int64_t pressedMs = MonotonicMs(), pressedBootMs = BootTimeMs();
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const TCountdownFields fields = view_.Fields();
+    if (!steps_.Enabled() && fields.kind != -1) {
+        switch (fields.mode) {
+            case 0:
+                delay = ClockDelayMinutes(fields.atHours, fields.atMinutes, now.wHour, now.wMinute,
+                                          now.wSecond + now.wMilliseconds / 1000.0);
+                break;
+            case 1:
+                delay = DelayMinutes(fields.afterHours, fields.afterMinutes);
+                break;
+            default:
+                break;
+        }
+    }
+    // A delay that is 0, not a number, negative or too long for the timer pauses.
+    const auto step = StepMilliseconds(delay);
+    if (!step) return Pause();
+    if (!EndingPossible(fields.kind)) return;
+    ++serial_;
+    extendedUntil_.clear();
+    view_.ShowCommand("&Pause", 6);
+    view_.ShowHint(ProgressHint());
+    steps_.SetInterval(*step);
+    stepCount_ = 0;
+    lengthMs_ = std::llround(delay * 60000);
+    endDueMs_ = pressedMs + lengthMs_;
+    clockTarget_ = fields.mode == 0;
+    targetLocalDays_ = LocalDays(now) + delay / (24 * 60);
+    targetBootMs_ = pressedBootMs + lengthMs_;
+    steps_.SetEnabled(true);
+    state_ = TCountdownState::Counting;
+    SetDeadline(endDueMs_ - MonotonicMs());
+    notifier_.Close();
+    warnings_.Aim(endDueMs_, lengthMs_);
+    systemEvents_.Watch();
+    view_.EnableInputs(false);
+    view_.HideToTray();
+    Changed();
+}
+
+void TShutdownCountdown::Pause() {
+    view_.ShowCommand("Re&sume", 4);
+    view_.ShowHint("Sonvara paused.");
+    steps_.SetEnabled(false);
+    state_ = TCountdownState::Paused;
+    warnings_.Stop();
+    notifier_.Close();
+    systemEvents_.Stop();
+    view_.EnableInputs(true);
+    Changed();
+}
+
+bool TShutdownCountdown::EndingPossible(int kind) {
+    if (kind < 0 || kind >= 5) return true;  // nothing will be asked
+    // This also opens the connection the request will go through, so that at the last step
+    // only the request itself goes out.
+    const TExitCapability can = PrepareExitWindows(kEndingFlags[kind]);
+    passwordAtEnd_ = can.value == TCapability::Challenge;
+    std::string why;
+    switch (can.value) {
+        case TCapability::Yes:
+        case TCapability::Challenge:
+            return true;
+        case TCapability::No:
+            why = "the system does not allow it.";
+            break;
+        case TCapability::NotApplicable:
+            why = "this computer does not offer it.";
+            break;
+        case TCapability::Unknown:
+            why = "the system could not be asked.";
+            break;
+    }
+    if (!can.reason.empty()) why += "\n\n" + can.reason;
+    view_.Tell("Sonvara cannot " + std::string(EndingName(kind)) + ": " + why + "\n\nThe countdown was not started.",
+               MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void TShutdownCountdown::Step() {
+    stepCount_ = stepCount_ + 1;
+    SetProgress(progress_ + 1);
+    view_.ShowHint(ProgressHint());
+    if (stepCount_ == 99) {
+        const std::int64_t rest = endDueMs_ - MonotonicMs();
+        // The whole-millisecond steps may already have used up the time: the last step is now.
+        if (rest <= 0) return Step();
+        if (rest <= 0xFFFFFFFFLL) steps_.SetInterval(static_cast<std::uint32_t>(rest));
+    }
+    if (stepCount_ != 100) return Changed();
+    MessageBeep(0xFFFFFFFF);
+    const int kind = view_.Fields().kind;
+    if (kind >= 0 && kind < 5) RequestEnding(kind);
+    // Only after the request has gone out: the watchers' farewells to the bus come after it.
+    warnings_.Stop();
+    notifier_.Close();
+    systemEvents_.Stop();
+    Changed();
+    if (kind < 0 || kind >= 5) view_.Finish();
+}
+
+void TShutdownCountdown::RequestEnding(int kind) {
+    // The answer may take as long as someone needs to type a password; the window, the tray
+    // icon and its menu stay live meanwhile.
+    const std::weak_ptr<char> alive = alive_;
+    const int serial = serial_;
+    state_ = TCountdownState::Requesting;
+    ExitWindowsExAsync(kEndingFlags[kind], 0, [this, alive, serial, kind](const TExitResult& result) {
+        if (alive.expired()) return;
+        Application->Guard([&] {
+            if (result.ok)
+                view_.Finish();
+            else
+                ReportFailedEnding(kind, result.reason, serial == serial_);
+        });
+    });
+    view_.ShowHint("Sonvara: waiting for the system to answer.");
+}
+
+void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent) {
+    // The system did not take the request: stay, stopped and in view, and say why. A
+    // countdown started again while the answer was awaited goes on.
+    if (stillCurrent) {
+        steps_.SetEnabled(false);
+        stepCount_ = 0;
+        state_ = TCountdownState::Idle;
+        view_.ShowCommand("&Start", 4);
+        SetProgress(0);
+        view_.EnableInputs(true);
+        view_.ShowHint("Sonvara stopped: the request failed.");
+        Changed();
+    }
+    view_.BringBack();
+    view_.Tell("Sonvara could not " + std::string(EndingName(kind)) + ".\n\n" + reason, MB_OK | MB_ICONERROR);
+}
+
+void TShutdownCountdown::Warn(int minutesLeft) {
+    const int kind = view_.Fields().kind;
+    const std::string left = std::to_string(minutesLeft) + (minutesLeft == 1 ? " minute" : " minutes");
+    const std::string summary = "Sonvara: " + left + " left";
+    const std::string then = "Then it will " + std::string(EndingName(kind)) + ".";
+    const std::string byMenu = "Right-click the Sonvara icon to pause.";
+    const auto balloon = [this, summary, then, byMenu] { view_.Balloon(summary, then + "\n" + byMenu); };
+    notifier_.OnFailed = balloon;
+    if (!notifier_.Show(summary, then, {{"pause", "Pause"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
+                        byMenu))
+        balloon();
+}
+
+void TShutdownCountdown::WarningAction(const std::string& key) {
+    if (state_ != TCountdownState::Counting) return;  // no longer counting
+    if (key == "pause")
+        Command();  // the same as Pause in the menu
+    else if (key == "now")
+        FinishNow();
+    else if (key == "default")
+        view_.BringBack();
+}
+
+void TShutdownCountdown::FinishNow() {
+    // The last step, taken at once.
+    stepCount_ = 99;
+    SetProgress(99);
+    Step();
+}
+
+std::int64_t TShutdownCountdown::LeftOfTarget() const {
+    if (!clockTarget_) return targetBootMs_ - BootTimeMs();
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return std::llround((targetLocalDays_ - LocalDays(now)) * 24 * 3600 * 1000);
+}
+
+void TShutdownCountdown::ReAim(bool afterSleep) {
+    if (state_ != TCountdownState::Counting) return;  // not counting, or already asking
+    const std::int64_t left = LeftOfTarget();
+    if (left <= 0) return MomentPassed(afterSleep);
+    AimRemaining(left);
+    Changed();
+}
+
+void TShutdownCountdown::AimRemaining(std::int64_t left) {
+    // The steps run on a clock that stopped while the machine slept: the ones left share
+    // what is left of the real time, and the gauge goes on from where it is.
+    const std::int64_t stepsLeft = 100 - static_cast<std::int64_t>(stepCount_);
+    const std::int64_t step = std::clamp<std::int64_t>(left / stepsLeft, 1, 0xFFFFFFFFLL);
+    endDueMs_ = MonotonicMs() + left;
+    SetDeadline(left);
+    steps_.SetEnabled(false);
+    steps_.SetInterval(static_cast<std::uint32_t>(step));
+    steps_.SetEnabled(true);
+    warnings_.Aim(endDueMs_, lengthMs_);
+}
+
+void TShutdownCountdown::MomentPassed(bool afterSleep) {
+    const int kind = view_.Fields().kind;
+    Command();  // the timer runs, so this pauses
+    view_.BringBack();
+    view_.Tell(std::string(afterSleep ? "The time set passed while the computer was asleep"
+                                      : "The time set passed when the system clock was changed") +
+                   ", so Sonvara did not " + EndingName(kind) +
+                   ".\n\nThe countdown is paused: Resume counts again, Reset stops it.",
+               MB_OK | MB_ICONINFORMATION);
+}
+
+bool TShutdownCountdown::Extend(std::int64_t minutes) {
+    if (state_ != TCountdownState::Counting || minutes <= 0) return false;
+    const std::int64_t more = minutes * kMinuteMs;
+    targetLocalDays_ += static_cast<double>(minutes) / (24 * 60);
+    targetBootMs_ += more;
+    lengthMs_ += more;
+    const std::int64_t left = std::max<std::int64_t>(0, endDueMs_ - MonotonicMs()) + more;
+    notifier_.Close();  // it spoke of the old moment
+    AimRemaining(left);
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    // To the nearest minute.
+    const std::int64_t until = (now.wHour * 60 + now.wMinute) * kMinuteMs + now.wSecond * 1000 + left + kMinuteMs / 2;
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(until / 3'600'000 % 24),
+                  static_cast<int>(until / kMinuteMs % 60));
+    extendedUntil_ = text;
+    view_.ShowHint(ProgressHint());
+    Changed();
+    return true;
+}
+
+void TShutdownCountdown::Reset() {
+    view_.ShowCommand("&Start", 4);
+    stepCount_ = 0;
+    steps_.SetEnabled(false);
+    state_ = TCountdownState::Idle;
+    warnings_.Stop();
+    notifier_.Close();
+    systemEvents_.Stop();
+    SetProgress(0);
+    view_.EnableInputs(true);
+    view_.Redraw();
+    Changed();
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The countdown: a clock time or a delay cut into one hundred timed steps, and at the last
+// one the chosen ending asked of the system. It keeps the moment asked for as real time
+// (aimed again after a sleep or a change of the clock), warns before the end, can be moved
+// later, and shows itself through a view. The window's handlers, the command line and the
+// bus interface all drive this one object.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/CountdownView.h"
+#include "app/EndingWarnings.h"
+#include "platform/os/DesktopNotifier.h"
+#include "platform/os/SystemEvents.h"
+
+class TComponent;
+class TTimer;
+
+enum class TCountdownState { Idle, Counting, Paused, Requesting };
+
+class TShutdownCountdown {
+public:
+    // steps: the timer whose alarms call Step; owner frees the warnings' timer.
+    TShutdownCountdown(TTimer& steps, TCountdownView& view, TComponent* owner);
+    ~TShutdownCountdown();
+    TShutdownCountdown(const TShutdownCountdown&) = delete;
+    TShutdownCountdown& operator=(const TShutdownCountdown&) = delete;
+
+    // Start, Pause or Resume, as the command's caption reads.
+    void Command();
+    // One timed step.
+    void Step();
+    void Reset();
+    // Moves the moment asked for by minutes; the gauge goes on from where it is towards the
+    // new moment, and the warnings are armed again. Only while counting.
+    bool Extend(std::int64_t minutes);
+
+    TCountdownState State() const { return state_; }
+    double StepCount() const { return stepCount_; }
+    int Progress() const { return progress_; }
+    // The moment asked for in milliseconds since the epoch, 0 when none counts.
+    std::int64_t DeadlineEpochMs() const { return state_ == TCountdownState::Counting ? deadlineEpochMs_ : 0; }
+    // What is left of it, 0 when none counts.
+    std::int64_t RemainingMs() const;
+    TTimer* WarningTimer() const { return warnings_.Timer(); }
+
+    // After every change of what the properties above read.
+    std::function<void()> OnChanged;
+
+private:
+    void Pause();
+    std::string ProgressHint() const;
+    // Asks the system whether it would carry the ending out, and says so when it would not.
+    bool EndingPossible(int kind);
+    void RequestEnding(int kind);
+    void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
+    // The warning before the request: a desktop notification with Pause and "now" buttons,
+    // else a balloon at the tray icon, else nothing.
+    void Warn(int minutesLeft);
+    void WarningAction(const std::string& key);
+    void FinishNow();
+    // Aims the remaining steps at the moment asked for again, after a sleep or a change of
+    // the clock; when that moment has passed, pauses and says so instead of asking anything.
+    void ReAim(bool afterSleep);
+    void AimRemaining(std::int64_t leftMs);
+    void MomentPassed(bool afterSleep);
+    std::int64_t LeftOfTarget() const;
+    void SetDeadline(std::int64_t leftMs);
+    void SetProgress(int percent);
+    void Changed();
+
+    TTimer& steps_;
+    TCountdownView& view_;
+    TCountdownState state_ = TCountdownState::Idle;
+    double stepCount_ = 0.0;
+    int progress_ = 0;
+    TEndingWarnings warnings_;
+    TDesktopNotifier notifier_{"Sonvara"};
+    TSystemEvents systemEvents_;
+    // The moment asked for, as real time: in clock mode the wall-clock time typed (local,
+    // in days), in delay mode the span from Start on the clock that counts the time asleep.
+    bool clockTarget_ = false;
+    double targetLocalDays_ = 0;
+    std::int64_t targetBootMs_ = 0;
+    std::int64_t lengthMs_ = 0;
+    std::int64_t deadlineEpochMs_ = 0;
+    // After Extend, the tool tip says until when: "22:10".
+    std::string extendedUntil_;
+    // The system will ask for a password when the request comes.
+    bool passwordAtEnd_ = false;
+    // Counts the starts, so an answer to an earlier countdown's request is known as such.
+    int serial_ = 0;
+    // Answers that arrive after the countdown is gone find this expired.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    // When the hundredth step is due (monotonic ms): the steps are whole milliseconds, so the
+    // last one takes up what their truncation left, and the request falls on the moment asked.
+    std::int64_t endDueMs_ = 0;
+};

@@ -1,0 +1,157 @@
+// The countdown without a window: a recording view, the clock stand-in and a recording
+// session control. The window's own tests check how it shows; these check the rules the
+// command line and the bus interface rely on (states, the moment, Extend).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ShutdownCountdown.h"
+#include "platform/core/classes/Component.h"
+#include "platform/core/stdctrls/Timer.h"
+#include "tests/app/Recorders.h"
+
+namespace {
+
+class Countdown : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetClockSource(&clock);
+        SetSessionControl(&session);
+        SetBeeper(&beeper);
+        owner = std::make_unique<TComponent>(nullptr);
+        steps = new TTimer(owner.get());
+        steps->SetEnabled(false);
+        countdown = std::make_unique<TShutdownCountdown>(*steps, view, owner.get());
+        steps->OnTimer = TNotifyEvent([this](TObject*) { countdown->Step(); });
+        countdown->OnChanged = [this] { ++changes; };
+    }
+    void TearDown() override {
+        countdown.reset();
+        owner.reset();
+        SetClockSource(nullptr);
+        SetSessionControl(nullptr);
+        SetBeeper(nullptr);
+    }
+    // Time passes awake, to the next step, n times (or until the request).
+    void Steps(int n) {
+        for (int i = 0; i < n && session.requests.empty(); ++i) {
+            const std::int64_t ms = steps->NextDueMs() - clock.monotonic;
+            clock.monotonic += ms;
+            clock.boot += ms;
+            clock.epoch += ms;
+            steps->AlarmFromPeer();
+        }
+    }
+    // The moment of the request, counted on the monotonic clock.
+    std::int64_t RequestAt() {
+        Steps(1000);
+        return session.requests.empty() ? -1 : clock.monotonic;
+    }
+    std::int64_t NextWarning() const {
+        return countdown->WarningTimer()->Enabled() ? countdown->WarningTimer()->NextDueMs() : -1;
+    }
+
+    TestClock clock;
+    RecordingSession session;
+    RecordingBeeper beeper;
+    RecordingView view;
+    std::unique_ptr<TComponent> owner;
+    TTimer* steps = nullptr;
+    std::unique_ptr<TShutdownCountdown> countdown;
+    int changes = 0;
+};
+
+}  // namespace
+
+TEST_F(Countdown, GoesThroughItsStatesAndTellsEachChange) {
+    EXPECT_EQ(countdown->State(), TCountdownState::Idle);
+    EXPECT_EQ(countdown->DeadlineEpochMs(), 0);
+    const std::int64_t startedEpoch = clock.epoch;
+    countdown->Command();
+    EXPECT_EQ(countdown->State(), TCountdownState::Counting);
+    EXPECT_EQ(countdown->DeadlineEpochMs(), startedEpoch + 600'000);
+    EXPECT_EQ(countdown->RemainingMs(), 600'000);
+    EXPECT_TRUE(view.hidden);
+    EXPECT_FALSE(view.inputs);
+    changes = 0;
+    Steps(3);
+    EXPECT_EQ(changes, 3) << "each step of the gauge is a change";
+    EXPECT_EQ(countdown->Progress(), 3);
+    EXPECT_EQ(countdown->RemainingMs(), 600'000 - 3 * 6'000);
+    countdown->Command();
+    EXPECT_EQ(countdown->State(), TCountdownState::Paused);
+    EXPECT_EQ(countdown->DeadlineEpochMs(), 0);
+    EXPECT_EQ(countdown->RemainingMs(), 0);
+    EXPECT_EQ(view.caption, "Re&sume");
+    countdown->Command();
+    EXPECT_EQ(countdown->State(), TCountdownState::Counting);
+    Steps(100);
+    EXPECT_EQ(countdown->State(), TCountdownState::Requesting);
+    EXPECT_EQ(session.requests, (std::vector<UINT>{1u}));
+    EXPECT_TRUE(view.finished);
+    countdown->Reset();
+    EXPECT_EQ(countdown->State(), TCountdownState::Idle);
+    EXPECT_EQ(countdown->Progress(), 0);
+}
+
+TEST_F(Countdown, ARefusedRequestGoesBackToIdle) {
+    session.answer = TExitResult{false, TOsError::AccessDenied, "The system refused", {}};
+    countdown->Command();
+    Steps(100);
+    EXPECT_EQ(countdown->State(), TCountdownState::Idle);
+    ASSERT_EQ(view.told.size(), 1u);
+    EXPECT_NE(view.told[0].find("The system refused"), std::string::npos);
+}
+
+TEST_F(Countdown, ExtendMovesTheRequestLaterAndTheGaugeGoesOnTowardsIt) {
+    struct Case {
+        int mode;
+        int stepsFirst;
+        std::int64_t minutes;
+    };
+    for (const Case& c : {Case{1, 0, 1}, Case{1, 40, 10}, Case{1, 99, 3}, Case{0, 50, 2}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.stepsFirst) + "/" + std::to_string(c.minutes));
+        session.requests.clear();
+        countdown->Reset();
+        clock.local = {2026, 12, 6, 12, 6, 50, 0, 0};
+        view.fields.mode = c.mode;  // ten minutes: a delay of 0:10, or 7:00 at 6:50
+        const std::int64_t start = clock.monotonic;
+        countdown->Command();
+        Steps(c.stepsFirst);
+        const int progress = countdown->Progress();
+        ASSERT_TRUE(countdown->Extend(c.minutes));
+        EXPECT_EQ(countdown->Progress(), progress) << "the gauge keeps its place";
+        EXPECT_EQ(countdown->RemainingMs(), start + 600'000 + c.minutes * 60'000 - clock.monotonic);
+        EXPECT_NE(view.hint.find("until "), std::string::npos) << view.hint;
+        Steps(1);
+        EXPECT_EQ(countdown->Progress(), progress + 1);
+        EXPECT_EQ(RequestAt(), start + 600'000 + c.minutes * 60'000);
+        EXPECT_EQ(countdown->Progress(), 100);
+    }
+}
+
+TEST_F(Countdown, ExtendArmsTheWarningsAgainAndSaysUntilWhen) {
+    clock.local = {2026, 12, 6, 12, 21, 58, 0, 0};
+    view.fields.afterMinutes = "2";
+    const std::int64_t start = clock.monotonic;
+    countdown->Command();
+    EXPECT_EQ(NextWarning(), start + 60'000) << "the one-minute warning";
+    Steps(60);
+    countdown->WarningTimer()->AlarmFromPeer();  // given
+    EXPECT_EQ(NextWarning(), -1);
+    clock.local.wMinute = 59;  // a minute on
+    ASSERT_TRUE(countdown->Extend(10));
+    EXPECT_EQ(NextWarning(), start + 120'000 + 600'000 - 300'000) << "five minutes before the new moment";
+    EXPECT_EQ(view.hint, "Sonvara process: 60% (until 22:10)");
+}
+
+TEST_F(Countdown, ExtendOnlyWhileCounting) {
+    EXPECT_FALSE(countdown->Extend(5)) << "idle";
+    countdown->Command();
+    EXPECT_FALSE(countdown->Extend(0));
+    EXPECT_FALSE(countdown->Extend(-5));
+    countdown->Command();
+    EXPECT_FALSE(countdown->Extend(5)) << "paused";
+}
