@@ -37,7 +37,7 @@ TZuDatePicker::TZuDatePicker(TComponent* Owner) : TCalendarDropDown(Owner) {
 
 void TZuDatePicker::SetDate(TDateTime Value) {
     const std::string separator(1, DateSeparator);
-    FInner->SetText(FormatDateTime("dd" + separator + "mm" + separator + "yyyy", Value));
+    FInner->SetText(FormatDateTime("dd" + separator + "mm" + separator + "yyyy", ValidDateTime(Value)));
 }
 
 TDateTime TZuDatePicker::GetDate() const {

@@ -49,7 +49,7 @@ void TZuvexFlatComboCalendar::ShowDate() {
 }
 
 void TZuvexFlatComboCalendar::SetDate(TDateTime Value) {
-    FDate = Value;
+    FDate = ValidDateTime(Value);
     ShowDate();
 }
 
@@ -104,8 +104,8 @@ void TZuvexFlatComboCalendar::MyKeyDown(TObject*, Word& Key, TShiftState Shift) 
     // Alt comes before Ctrl: Ctrl+Alt with an arrow drops the calendar down too.
     if (arrow && Shift.Contains(ssAlt))
         ComboFormShow();
-    else
-        FDate = Stepped(Key, Shift);
+    else if (const TDateTime Next = Stepped(Key, Shift); IsValidDateTime(Next))
+        FDate = Next;  // a step past the year 9999 or before the year 1 stays
     // MinDate 0 is a floor like any other; MaxDate 0 is no limit.
     if (FDate < GetMinDate()) FDate = GetMinDate();
     if (std::trunc(GetMaxDate()) != 0 && FDate > GetMaxDate()) FDate = GetMaxDate();

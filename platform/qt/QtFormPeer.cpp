@@ -1,8 +1,11 @@
 #include "platform/qt/QtFormPeer.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Saturated.h"
@@ -44,6 +47,21 @@ private:
     TCustomForm& form_;
 };
 
+namespace {
+
+constexpr int kLargestX11Window = 32767;
+
+// A window is no larger than the desktop of all screens, as window systems keep it (X11 no
+// larger than 32767 pixels either): a form file's size beyond that would only ask for a
+// backing store that cannot be had.
+QSize LargestWindow(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->virtualSize() : QSize(kLargestX11Window, kLargestX11Window);
+    return desktop.boundedTo(QSize(kLargestX11Window, kLargestX11Window));
+}
+
+}  // namespace
+
 QtFormPeer::QtFormPeer(TCustomForm& form)
     : QtWidgetPeer(form, new QtFormWindow(form)), form_(form), window_(static_cast<QtFormWindow*>(widget_.data())) {
     client_ = new QtPaintedWidget(form, window_);
@@ -58,7 +76,8 @@ void QtFormPeer::SetBounds(int left, int top, int width, int height) {
     const QRect outer = ToQGeometry(left, top, SaturatedInt(std::int64_t{width} - f.Left - f.Right),
                                     SaturatedInt(std::int64_t{height} - f.Top - f.Bottom));
     window_->move(outer.topLeft());
-    const int w = outer.width(), h = outer.height();
+    const QSize largest = LargestWindow(*window_);
+    const int w = std::min(outer.width(), largest.width()), h = std::min(outer.height(), largest.height());
     if (!(form_.BorderStyle() == bsSizeable || form_.BorderStyle() == bsSizeToolWin))
         window_->setFixedSize(w, h);
     else

@@ -4,6 +4,18 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/rtl/Exceptions.h"
+#include "platform/core/rtl/Identifier.h"
+
+namespace {
+
+// Components go in the reverse order they came in, so the one going is looked for from the
+// end of a list: freeing a form then finds each at once. Each appears once at most.
+void EraseFromTop(std::vector<TComponent*>& list, TComponent* component) {
+    const auto it = std::find(list.rbegin(), list.rend(), component);
+    if (it != list.rend()) list.erase(std::next(it).base());
+}
+
+}  // namespace
 
 const TClassInfo& TComponent::StaticClass() {
     static const TClassInfo info = MakeClassInfo<TComponent>(
@@ -22,7 +34,7 @@ TComponent::~TComponent() {
     while (!freeNotifies_.empty()) {
         TComponent* other = freeNotifies_.back();
         freeNotifies_.pop_back();
-        std::erase(other->freeNotifies_, this);
+        EraseFromTop(other->freeNotifies_, this);
         other->Notification(this, opRemove);
     }
     DestroyComponents();
@@ -31,6 +43,8 @@ TComponent::~TComponent() {
 
 void TComponent::SetName(const std::string& name) {
     if (name == name_) return;
+    // A form file names components in its object lines, and reads nothing else back there.
+    if (!name.empty() && !IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
     if (owner_ && !name.empty()) {
         TComponent* same = owner_->FindComponent(name);
         if (same && same != this)
@@ -79,9 +93,12 @@ void TComponent::InsertComponent(TComponent* component) {
 
 void TComponent::RemoveComponent(TComponent* component) {
     Notification(component, opRemove);
-    for (TComponent* c : std::vector<TComponent*>(components_))
-        if (c != component) c->Notification(component, opRemove);
-    std::erase(components_, component);
+    // While the owner goes, its components all go with it: telling each of them of every
+    // other one would make freeing n components cost n * n.
+    if (!state_.Contains(csDestroying))
+        for (TComponent* c : std::vector<TComponent*>(components_))
+            if (c != component) c->Notification(component, opRemove);
+    EraseFromTop(components_, component);
     Unindex(component);
     component->owner_ = nullptr;
 }
@@ -104,8 +121,8 @@ void TComponent::FreeNotification(TComponent* other) {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* other) {
-    std::erase(freeNotifies_, other);
-    if (other) std::erase(other->freeNotifies_, this);
+    EraseFromTop(freeNotifies_, other);
+    if (other) EraseFromTop(other->freeNotifies_, this);
 }
 
 void TComponent::DestroyComponents() {

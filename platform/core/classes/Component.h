@@ -47,7 +47,12 @@ public:
 
 protected:
     virtual void Notification(TComponent* component, TOperation operation);
-    void MarkDestroying() { state_.Include(csDestroying); }
+    // From here on the components go: none is found by name any longer, and none is looked
+    // for in the index as it goes.
+    void MarkDestroying() {
+        state_.Include(csDestroying);
+        byName_.clear();
+    }
 
 private:
     static std::string NameKey(const std::string& name);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/core/rtl/Exceptions.h"
+#include "platform/core/rtl/Identifier.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ public:
             Advance();
             SkipSpace();
             prop.value = Value();
+            EndOfLine("the value of " + word);
             obj.properties.push_back(std::move(prop));
         }
         SkipSpace();
@@ -69,13 +71,22 @@ private:
         ++pos_;
     }
 
+    // Each property stands on a line of its own: a value run into the next one ("5.Name")
+    // would otherwise read as two properties, or as a number the file never held.
+    void EndOfLine(const std::string& after) {
+        SkipBlanks();
+        if (AtEnd() || Peek() == '\n' || AtComment()) return;
+        Fail("expected the end of the line after " + after + ", found '" + Peek() + "'");
+    }
+    bool AtComment() const { return Peek() == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '/'; }
+
     // Spaces, line breaks and "//" comments.
     void SkipSpace() {
         while (!AtEnd()) {
             const char c = Peek();
             if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
                 Advance();
-            } else if (c == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '/') {
+            } else if (AtComment()) {
                 while (!AtEnd() && Peek() != '\n') Advance();
             } else {
                 break;
@@ -86,13 +97,10 @@ private:
         while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\r')) Advance();
     }
 
-    static bool IdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-    static bool IdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
     std::string Ident(const char* what) {
-        if (!IdentStart(Peek())) Fail(std::string("expected ") + what);
+        if (!IsIdentStart(Peek())) Fail(std::string("expected ") + what);
         const size_t start = pos_;
-        while (!AtEnd() && IdentChar(Peek())) Advance();
+        while (!AtEnd() && IsIdentChar(Peek())) Advance();
         return s_.substr(start, pos_ - start);
     }
 
@@ -131,7 +139,7 @@ private:
         if (c == '[') return SetValue();
         if (c == '(') return ListValue();
         if (c == '{') return BinaryValue();
-        if (IdentStart(c)) return TValue::Ident(DottedIdent());
+        if (IsIdentStart(c)) return TValue::Ident(DottedIdent());
         if (AtEnd()) Fail("expected a value, found the end of the file");
         Fail(std::string("unexpected character '") + c + "' where a value should be");
     }

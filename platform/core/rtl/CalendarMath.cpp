@@ -44,7 +44,9 @@ int IsoWeekNumber(TDateTime date) {
     const TDateTime thursday = day - IsoDayOfWeek(day) + 4;
     unsigned short y, m, d;
     DecodeDate(thursday, y, m, d);
-    return static_cast<int>((thursday - EncodeDate(y, 1, 1)) / 7) + 1;
+    TDateTime newYear = 0;
+    if (!TryEncodeDate(y, 1, 1, newYear)) return 0;
+    return static_cast<int>((thursday - newYear) / 7) + 1;
 }
 
 TDateTime ClampToLimits(TDateTime date, TDateTime minDate, TDateTime maxDate) {

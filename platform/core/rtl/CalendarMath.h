@@ -12,7 +12,7 @@ TDateTime LastOfMonth(TDateTime date);
 TDateTime MonthGridStart(int year, int month);
 // Monday 1 .. Sunday 7.
 int IsoDayOfWeek(TDateTime date);
-// The ISO 8601 week (1..53) that holds the date.
+// The ISO 8601 week (1..53) that holds the date; 0 when its Thursday is past 31.12.9999.
 int IsoWeekNumber(TDateTime date);
 // The date moved into the limits; a limit of 0 is no limit.
 TDateTime ClampToLimits(TDateTime date, TDateTime minDate, TDateTime maxDate);

@@ -1,6 +1,7 @@
 #include "platform/core/rtl/DateTime.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/rtl/Clock.h"
 #include "platform/core/rtl/DateParts.h"
@@ -13,6 +14,18 @@ std::string LongDateFormat = "dddd, d. MMMM yyyy";
 std::string ShortTimeFormat = "hh:nn";
 std::string LongTimeFormat = "hh:nn:ss";
 unsigned short TwoDigitYearCenturyWindow = 50;
+
+bool IsValidDateTime(TDateTime dt) {
+    long long dayNumber = 0, ms = 0;
+    return SplitDateTime(dt, dayNumber, ms);
+}
+
+TDateTime ValidDateTime(TDateTime dt) {
+    if (IsValidDateTime(dt)) return dt;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", dt);
+    throw EConvertError(std::string(text) + " is not a date of the years 1 to 9999");
+}
 
 bool IsLeapYear(unsigned short year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);

@@ -22,6 +22,16 @@ extern std::string LongTimeFormat;    // "hh:nn:ss"
 extern unsigned short TwoDigitYearCenturyWindow;  // 50
 
 bool IsLeapYear(unsigned short year);
+
+// The first and the last day a date can be: 1 January 0001 and 31 December 9999.
+constexpr TDateTime FirstDate = -693593;
+constexpr TDateTime LastDate = 2958465;
+// Whether the value is a moment of those days (finite, its time rounded to the millisecond):
+// what DecodeDate, the formats and the calendars can show.
+bool IsValidDateTime(TDateTime dt);
+// The value itself if it is; else EConvertError "<value> is not a date of the years 1 to 9999".
+TDateTime ValidDateTime(TDateTime dt);
+
 // Month 1..12.
 int DaysInMonth(int year, int month);
 

@@ -13,6 +13,10 @@ struct TRect {
     int Width() const { return SaturatedInt(std::int64_t{Right} - Left); }
     int Height() const { return SaturatedInt(std::int64_t{Bottom} - Top); }
     bool Contains(TPoint p) const { return p.x >= Left && p.x < Right && p.y >= Top && p.y < Bottom; }
+    // The middle, however far apart the edges are.
+    TPoint Center() const {
+        return {static_cast<int>((std::int64_t{Left} + Right) / 2), static_cast<int>((std::int64_t{Top} + Bottom) / 2)};
+    }
     TRect Inflated(int d) const {
         return {SaturatedInt(std::int64_t{Left} - d), SaturatedInt(std::int64_t{Top} - d),
                 SaturatedInt(std::int64_t{Right} + d), SaturatedInt(std::int64_t{Bottom} + d)};

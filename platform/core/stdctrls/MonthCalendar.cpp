@@ -36,7 +36,7 @@ TMonthCalendar::TMonthCalendar(TComponent* owner) : TCustomControl(owner) {
 }
 
 void TMonthCalendar::SetDate(TDateTime v) {
-    v = std::trunc(v);
+    v = std::trunc(ValidDateTime(v));
     if (!Loading()) {
         if (maxDate_ != 0 && v > std::trunc(maxDate_)) throw EDateTimeError("Date exceeds maximum of " + LimitText(maxDate_));
         if (minDate_ != 0 && v < std::trunc(minDate_)) throw EDateTimeError("Date is less than minimum of " + LimitText(minDate_));
@@ -47,6 +47,7 @@ void TMonthCalendar::SetDate(TDateTime v) {
 }
 
 void TMonthCalendar::SetMinDate(TDateTime v) {
+    ValidDateTime(v);
     if (v != 0 && maxDate_ != 0 && std::trunc(v) > std::trunc(maxDate_))
         throw EDateTimeError("Minimum date " + LimitText(v) + " is after the maximum date " + LimitText(maxDate_));
     minDate_ = v;
@@ -55,6 +56,7 @@ void TMonthCalendar::SetMinDate(TDateTime v) {
 }
 
 void TMonthCalendar::SetMaxDate(TDateTime v) {
+    ValidDateTime(v);
     if (v != 0 && minDate_ != 0 && std::trunc(v) < std::trunc(minDate_))
         throw EDateTimeError("Maximum date " + LimitText(v) + " is before the minimum date " + LimitText(minDate_));
     maxDate_ = v;
@@ -144,7 +146,8 @@ TRect TMonthCalendar::TodayRect() const {
 }
 
 void TMonthCalendar::Pick(TDateTime date) {
-    date = ClampToLimits(std::trunc(date), minDate_, maxDate_);
+    // Past the calendar's first or last day, the step stops there.
+    date = std::clamp(ClampToLimits(std::trunc(date), minDate_, maxDate_), FirstDate, LastDate);
     if (date == date_) return;
     date_ = date;
     Invalidate();
@@ -210,7 +213,7 @@ void TMonthCalendar::Paint() {
         c.FillRect(b);
         c.Frame3D(b, clBtnHighlight, clBtnShadow, 1);
         c.Pen.SetColor(clBtnText);
-        const int cx = (b.Left + b.Right) / 2, cy = (b.Top + b.Bottom) / 2;
+        const int cx = b.Center().x, cy = b.Center().y;
         for (int i = 0; i < 4; ++i) {
             const int x = next ? cx + 1 - i : cx - 2 + i;
             c.MoveTo(x, cy - i);
@@ -235,7 +238,9 @@ void TMonthCalendar::Paint() {
         if (weekNumbers_) {
             TRect r{kMargin, GridTop() + row * RowHeight(), GridLeft() - 2, GridTop() + (row + 1) * RowHeight()};
             c.Font.SetColor(clGrayText);
-            c.DrawText(std::to_string(IsoWeekNumber(CellDate(row, 0))), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            // None for a week past the calendar's last day.
+            if (const int week = IsoWeekNumber(CellDate(row, 0)))
+                c.DrawText(std::to_string(week), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         }
         for (int column = 0; column < 7; ++column) {
             const TDateTime d = CellDate(row, column);
@@ -248,7 +253,7 @@ void TMonthCalendar::Paint() {
             if (selected) c.FillRect(r);
             c.Font.SetColor(selected ? clHighlightText : (dm != month || outside) ? clGrayText : Font()->Color());
             TRect text = r;
-            c.DrawText(std::to_string(dd), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            if (dd) c.DrawText(std::to_string(dd), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             if (showTodayCircle_ && d == today) {
                 c.Pen.SetColor(clRed);
                 c.Brush.SetStyle(bsClear);

@@ -14,7 +14,8 @@ public:
     DECLARE_CLASS_INFO
 
     // The selected day (whole days). Outside the limits: EDateTimeError
-    // "Date exceeds maximum of <limit>" / "Date is less than minimum of <limit>".
+    // "Date exceeds maximum of <limit>" / "Date is less than minimum of <limit>"; outside
+    // the years 1 to 9999, as for the limits, the EConvertError of ValidDateTime.
     TDateTime Date() const { return date_; }
     void SetDate(TDateTime v);
     // 0: no limit. A limit that would cross the other one is refused (EDateTimeError);

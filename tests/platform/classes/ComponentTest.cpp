@@ -85,3 +85,23 @@ TEST(Component, NamesAreUniqueAmongOneOwnersComponentsIgnoringCase) {
     second->SetName("Panel2");
     EXPECT_EQ(owner.FindComponent("panel2"), second);
 }
+
+TEST(Component, NamesAreIdentifiers) {
+    TComponent owner(nullptr);
+    auto* c = new TComponent(&owner);
+    for (const char* good : {"_", "a", "Panel_1", "_2nd"}) {
+        c->SetName(good);
+        EXPECT_EQ(c->Name(), good);
+    }
+    c->SetName("");
+    EXPECT_EQ(c->Name(), "") << "no name at all is allowed";
+    for (const char* bad : {"A B", "1st", "a-b", "a.b", "caf\xc3\xa9", " a", "a\n"}) {
+        try {
+            c->SetName(bad);
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const EComponentError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid component name");
+        }
+    }
+    EXPECT_EQ(c->Name(), "") << "a refused name leaves the old one";
+}

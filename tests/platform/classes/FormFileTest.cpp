@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/classes/ClassBuilder.h"
@@ -11,6 +13,7 @@
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/classes/FormText.h"
 #include "platform/core/classes/FormWriter.h"
+#include "platform/core/stdctrls/Label.h"
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/kernel/PopupMenu.h"
 #include "platform/core/classes/Strings.h"
@@ -76,6 +79,7 @@ class FormFile : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterClass(TPanel::StaticClass());
+        RegisterClass(TLabel::StaticClass());
         RegisterClass(TTimer::StaticClass());
         RegisterClass(TPopupMenu::StaticClass());
         RegisterClass(TMenuItem::StaticClass());
@@ -212,6 +216,13 @@ TEST_F(FormFile, MalformedFilesGetAnErrorNamingTheLineAndTheFault) {
         {"object X: TTestForm\n  object P: TPanel\n    Font.Height = 4294967285\n  end\nend\n",
          "line 3: error setting Font.Height: 4294967285 is out of range"},
         {"", "line 1: expected 'object'"},
+        // A name the writer could not write back, and a number run into the next property.
+        {"object X: TTestForm\n  Name = 'A B'\nend\n", "line 2: error setting Name: 'A B' is not a valid component name"},
+        {"object X: TTestForm\n  object P: TPanel\n    Name = '1P'\n  end\nend\n",
+         "line 3: error setting Name: '1P' is not a valid component name"},
+        {"object X: TTestForm\n  ClientHeight = 5.Name = 'MS Sans Serif'\nend\n",
+         "line 2: expected the end of the line after the value of ClientHeight, found 'N'"},
+        {"object X: TTestForm\n  Caption = 'a' Left = 1\nend\n", "line 2: expected the end of the line after the value of Caption"},
     };
     for (const Case& c : cases) {
         TTestForm form(nullptr);
@@ -308,4 +319,59 @@ TEST_F(FormFile, FreeingADeepTreeCostsInProportionToItsDepth) {
     const double shallow = std::min(SecondsToFreeAChainOf(5000), SecondsToFreeAChainOf(5000));
     const double deep = std::min(SecondsToFreeAChainOf(10000), SecondsToFreeAChainOf(10000));
     EXPECT_LT(deep, 3 * shallow + 0.005) << shallow << " s for 5000 deep, " << deep << " s for 10000";
+}
+
+namespace {
+
+// A form read from a file with n components side by side: panels, and labels that share one
+// pop-up menu (which each asks to hear of its going), as a large window has them.
+std::string SideBySide(int n) {
+    std::string text = "object X: TTestForm\nobject Menu: TPopupMenu\nend\n";
+    for (int i = 1; i < n; ++i) {
+        const std::string name = std::to_string(i);
+        text += i % 2 ? "object L" + name + ": TLabel\nCaption = 'l'\nPopupMenu = Menu\nend\n"
+                      : "object P" + name + ": TPanel\nLeft = 1\nend\n";
+    }
+    return text + "end\n";
+}
+
+// The processor time this thread spends: waiting for a busy machine's other work is left out.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double SecondsToFree(std::vector<std::unique_ptr<TTestForm>>& forms) {
+    const double start = ThreadSeconds();
+    forms.clear();
+    return ThreadSeconds() - start;
+}
+
+std::vector<std::unique_ptr<TTestForm>> FormsRead(const std::string& text, int count) {
+    std::vector<std::unique_ptr<TTestForm>> forms;
+    for (int i = 0; i < count; ++i) {
+        forms.push_back(std::make_unique<TTestForm>(nullptr));
+        ReadComponentText(forms.back().get(), text);
+    }
+    return forms;
+}
+
+}  // namespace
+
+TEST_F(FormFile, FreeingAFormCostsInProportionToItsComponents) {
+    // One form of 16000 components against four of 4000, all held at once so that memory is
+    // as full for both: the same work when each component's going costs the same, four times
+    // as much for the one form when each going costs in proportion to those still there.
+    // The best of a few rounds, in processor time, stands up to a busy machine.
+    const std::string quarter = SideBySide(4000), whole = SideBySide(16000);
+    double quartersBest = 1e9, wholeBest = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        auto quarters = FormsRead(quarter, 4);
+        auto one = FormsRead(whole, 1);
+        wholeBest = std::min(wholeBest, SecondsToFree(one));
+        quartersBest = std::min(quartersBest, SecondsToFree(quarters));
+    }
+    EXPECT_LT(wholeBest, 2 * quartersBest) << quartersBest << " s for four forms of 4000 components, " << wholeBest
+                                           << " s for one of 16000";
 }

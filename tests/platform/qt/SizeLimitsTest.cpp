@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <climits>
 
@@ -45,6 +46,7 @@ TEST(SizeLimits, AFormOfExtremeSizesIsShownAndPainted) {
   Left = 2147483647
   Top = -2147483648
   BorderWidth = 2147483647
+  ClientHeight = 2147483647
   object Wide: TPanel
     Left = 2147483647
     Width = 2147483647
@@ -86,5 +88,11 @@ end
     const QImage window = wide->window()->grab(QRect(0, 0, 300, 200)).toImage();
     EXPECT_EQ(panel.size(), QSize(120, 80));
     EXPECT_EQ(window.size(), QSize(300, 200));
+    // The window itself is no larger than the desktop, so its backing store can be had and
+    // all of it painted.
+    QWidget* top = wide->window();
+    EXPECT_LE(top->width(), top->screen()->virtualSize().width());
+    EXPECT_LE(top->height(), top->screen()->virtualSize().height());
+    EXPECT_FALSE(top->grab().isNull());
     delete form;
 }

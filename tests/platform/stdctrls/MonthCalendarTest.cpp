@@ -2,6 +2,9 @@
 // days with the date already changed, the band's height, keys, size, form files.
 #include "tests/support/FormFixture.h"
 
+#include <climits>
+#include <memory>
+
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/classes/FormWriter.h"
 #include "platform/core/rtl/Clock.h"
@@ -151,6 +154,74 @@ TEST_F(MonthCalendarTest, FormFilesStoreDatesAsNumbersAndOmitTheDefaults) {
     EXPECT_EQ(copy->Date(), D(2024, 3, 1)) << "whole days";
     EXPECT_EQ(copy->MinDate(), 45300.0);
     EXPECT_TRUE(copy->WeekNumbers());
+}
+
+// A form file can hold any number; the calendar shows only the years 1 to 9999, so the
+// reader refuses the rest with the line rather than every paint failing.
+TEST_F(MonthCalendarTest, DatesOutsideTheYears1To9999AreRefusedByTheReaderWithTheLine) {
+    RegisterStandardClasses();
+    struct Case { const char* property; const char* error; } cases[] = {
+        {"Date = 1000000000", "error setting Date: 1e+09 is not a date of the years 1 to 9999"},
+        {"Date = -693594", "error setting Date: -693594 is not a date of the years 1 to 9999"},
+        {"MinDate = 2958466", "error setting MinDate: 2.95847e+06 is not a date of the years 1 to 9999"},
+        {"MaxDate = -1e300", "error setting MaxDate: -1e+300 is not a date of the years 1 to 9999"},
+    };
+    for (const Case& c : cases) {
+        auto cal = std::make_unique<TMonthCalendar>(nullptr);
+        try {
+            ReadComponentText(cal.get(), std::string("object Cal: TMonthCalendar\n  ") + c.property + "\nend\n");
+            ADD_FAILURE() << "accepted " << c.property;
+        } catch (const EReadError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Form file line 2: ") + c.error);
+        }
+    }
+    auto cal = std::make_unique<TMonthCalendar>(nullptr);
+    ReadComponentText(cal.get(), "object Cal: TMonthCalendar\n  MinDate = -693593\n  Date = 2958465\nend\n");
+    EXPECT_EQ(Text(cal->Date()), "9999-12-31");
+    EXPECT_EQ(Text(cal->MinDate()), "0001-01-01");
+}
+
+// The first and the last month paint, with week numbers, and steps stop at their ends
+// rather than leaving the calendar for a date it cannot show.
+TEST_F(MonthCalendarTest, TheFirstAndLastDaysAreShownAndStepsStopThere) {
+    std::vector<std::string> errors;
+    Application->OnException = [&](const std::exception& e) { errors.push_back(e.what()); };
+    Cal->SetWeekNumbers(true);
+    ShowForm();
+    Cal->SetFocus();
+    struct Step { TDateTime from; int key; const char* to; } steps[] = {
+        {D(9999, 12, 31), Qt::Key_Right, "9999-12-31"}, {D(9999, 12, 31), Qt::Key_Down, "9999-12-31"},
+        {D(9999, 12, 30), Qt::Key_PageDown, "9999-12-30"}, {D(1, 1, 1), Qt::Key_Left, "0001-01-01"},
+        {D(1, 1, 3), Qt::Key_Up, "0001-01-01"},
+    };
+    for (const Step& s : steps) {
+        Cal->SetDate(s.from);
+        SendKey(WidgetOf(Cal), s.key);
+        EXPECT_EQ(Text(Cal->Date()), s.to) << Text(s.from) << ", Qt key " << s.key;
+        EXPECT_FALSE(WidgetOf(Cal)->grab().isNull());
+    }
+    Cal->SetDate(D(9999, 12, 31));
+    ClickAt(Cal->CellRect(5, 6));  // 9 January 10000, drawn blank
+    ClickAt(Cal->NextButtonRect());
+    EXPECT_EQ(Text(Cal->Date()), "9999-12-31");
+    WidgetOf(Cal)->grab();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    Application->OnException = nullptr;
+}
+
+// The widest calendar a form file can ask for paints: the arrows' middles are found
+// without adding the two edges of a button near the end of int.
+TEST_F(MonthCalendarTest, TheWidestCalendarPaints) {
+    std::vector<std::string> errors;
+    Application->OnException = [&](const std::exception& e) { errors.push_back(e.what()); };
+    Cal->SetAutoSize(false);
+    Cal->SetWidth(INT_MAX);
+    ShowForm();
+    EXPECT_EQ(WidgetOf(Cal)->grab(QRect(0, 0, 200, 150)).size(), QSize(200, 150));
+    const TRect next = Cal->NextButtonRect();
+    EXPECT_EQ(next.Center().x, next.Left + (next.Right - next.Left) / 2);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    Application->OnException = nullptr;
 }
 
 }  // namespace
