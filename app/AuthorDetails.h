@@ -1,8 +1,10 @@
 #pragma once
-// Who made the program and where to find it. PLACEHOLDERS: the real author's name and
-// addresses go here, and only here (reserved example domains until then).
+// Who made the program and where to find it, kept here and only here: the about box, the
+// package's maintainer field, the AppStream file and the manual page read them. The program
+// is its developers' as a group; the addresses stay on reserved example domains until the
+// project has its own.
 namespace author {
-inline constexpr const char* kName = "A. N. Author (placeholder)";
+inline constexpr const char* kName = "The developers of Sonvara";
 inline constexpr const char* kMakersMark = " (c) Example";
 inline constexpr const char* kEmail = "author@example.org";
 inline constexpr const char* kMessengerNumber = "000000000";

@@ -96,6 +96,7 @@ object SonvaraMainForm: TSonvaraMainForm
           Width = 15
           Height = 17
           Caption = 'm.'
+          FocusControl = Edit4
           TabOrder = 1
         end
         object StaticText4: TStaticText
@@ -104,6 +105,7 @@ object SonvaraMainForm: TSonvaraMainForm
           Width = 15
           Height = 17
           Caption = 'm.'
+          FocusControl = Edit2
           TabOrder = 2
         end
         object StaticText3: TStaticText
@@ -112,6 +114,7 @@ object SonvaraMainForm: TSonvaraMainForm
           Width = 13
           Height = 17
           Caption = 'h.'
+          FocusControl = Edit3
           TabOrder = 3
         end
         object StaticText1: TStaticText
@@ -120,6 +123,7 @@ object SonvaraMainForm: TSonvaraMainForm
           Width = 13
           Height = 17
           Caption = 'h.'
+          FocusControl = Edit1
           TabOrder = 4
         end
         object Edit1: TZuvexFlatEdit
@@ -130,6 +134,7 @@ object SonvaraMainForm: TSonvaraMainForm
           BevelOuter = bvNone
           BorderWidth = 1
           Caption = 'Edit1'
+          AccessibleName = 'Shut down at: hours'
           Text = '7'
           Color = clWindow
           TabStop = True
@@ -144,6 +149,7 @@ object SonvaraMainForm: TSonvaraMainForm
           BevelOuter = bvNone
           BorderWidth = 1
           Caption = 'Edit2'
+          AccessibleName = 'Shut down at: minutes'
           Text = '0'
           Color = clWindow
           TabStop = True
@@ -158,6 +164,7 @@ object SonvaraMainForm: TSonvaraMainForm
           BevelOuter = bvNone
           BorderWidth = 1
           Caption = 'Edit3'
+          AccessibleName = 'Shut down after: hours'
           Text = '1'
           Color = clWindow
           TabStop = True
@@ -172,6 +179,7 @@ object SonvaraMainForm: TSonvaraMainForm
           BevelOuter = bvNone
           BorderWidth = 1
           Caption = 'Edit4'
+          AccessibleName = 'Shut down after: minutes'
           Text = '30'
           Color = clWindow
           TabStop = True
@@ -187,6 +195,7 @@ object SonvaraMainForm: TSonvaraMainForm
       Height = 11
       AutoSize = False
       Caption = 'Event on:'
+      FocusControl = RadioGroup2
       TabOrder = 2
     end
     object StaticText6: TStaticText
@@ -196,6 +205,7 @@ object SonvaraMainForm: TSonvaraMainForm
       Height = 11
       AutoSize = False
       Caption = 'Shut down:'
+      FocusControl = RadioGroup1
       TabOrder = 3
     end
     object Panel6: TPanel
@@ -237,6 +247,7 @@ object SonvaraMainForm: TSonvaraMainForm
       Height = 11
       AutoSize = False
       Caption = 'Process:'
+      FocusControl = Panel6
       TabOrder = 5
     end
     object OkBtn: TZuvexFlatButton

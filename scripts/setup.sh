@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
-  dbus-daemon python3-dbusmock python3-xlib
+  dbus-daemon python3-dbusmock python3-xlib at-spi2-core python3-pyatspi
   xvfb xauth xdotool trayer openbox x11-utils imagemagick
   fonts-liberation fonts-dejavu-core locales
   librsvg2-bin desktop-file-utils appstream dpkg-dev file

@@ -7,8 +7,6 @@
 #include "platform/core/kernel/Application.h"
 #include "platform/qt/QtConvert.h"
 
-namespace {
-
 // The check mark changes only when the control says so.
 template <class B>
 class ControlledButton : public B {
@@ -30,10 +28,28 @@ protected:
     }
 };
 
+// Class names of their own: Qt asks the accessibility factories class by class from the
+// most derived, so the control's answer comes before Qt's (QtNativeAccessible).
+class QtRadioButton : public ControlledButton<QRadioButton> {
+    Q_OBJECT
+
+public:
+    using ControlledButton::ControlledButton;
+};
+
+class QtCheckBox : public ControlledButton<QCheckBox> {
+    Q_OBJECT
+
+public:
+    using ControlledButton::ControlledButton;
+};
+
+namespace {
+
 QAbstractButton* MakeButton(TButtonControl& button) {
     QWidget* parent = QtWidgetPeer::ContainerOf(button.Parent());
-    if (button.RadioStyle()) return new ControlledButton<QRadioButton>(parent);
-    return new ControlledButton<QCheckBox>(parent);
+    if (button.RadioStyle()) return new QtRadioButton(parent);
+    return new QtCheckBox(parent);
 }
 
 }  // namespace
@@ -85,3 +101,5 @@ void QtButtonPeer::SetCaption(const std::string& caption) {
 }
 
 void QtButtonPeer::SetChecked(bool checked) { button_->setChecked(checked); }
+
+#include "QtButtonPeer.moc"

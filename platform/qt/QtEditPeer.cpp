@@ -58,9 +58,16 @@ public:
     qsizetype lastLength = 0;
 };
 
+// Q_OBJECT gives the widget a class name of its own: Qt asks the accessibility factories
+// class by class from the most derived, so the control's answer comes before Qt's for
+// QLineEdit (QtNativeAccessible).
 class QtEditWidget : public QLineEdit {
+    Q_OBJECT
+
 public:
     QtEditWidget(TCustomEdit& control, QWidget* parent) : QLineEdit(parent), control_(control) {
+        // First: setting it up already tells assistive technology, which asks whose it is.
+        QtWidgetPeer::Mark(this, control);
         validator_ = new QtEditValidator(this);
         setValidator(validator_);
         setMaxLength(std::numeric_limits<int>::max());
@@ -303,3 +310,5 @@ void QtEditPeer::ClearUndo() {
     SetSelection(start, length);
     edit_->setModified(modified);
 }
+
+#include "QtEditPeer.moc"

@@ -65,7 +65,7 @@ QSize LargestWindow(const QWidget& window) {
 QtFormPeer::QtFormPeer(TCustomForm& form)
     : QtWidgetPeer(form, new QtFormWindow(form)), form_(form), window_(static_cast<QtFormWindow*>(widget_.data())) {
     client_ = new QtPaintedWidget(form, window_);
-    client_->setProperty("vclControl", QVariant::fromValue<void*>(&form));
+    Mark(client_, form);
     client_->setFocusPolicy(Qt::ClickFocus);
     new QtInputBridge(form, client_);
     window_->setFocusPolicy(Qt::NoFocus);

@@ -107,7 +107,7 @@ bool QtInputBridge::Key(QEvent* event) {
 }
 
 QtWidgetPeer::QtWidgetPeer(TControl& control, QWidget* widget) : control_(control), widget_(widget) {
-    widget->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
+    Mark(widget, control);
     if (!widget->parentWidget() && control.Parent()) widget->setParent(ContainerOf(control.Parent()));
     widget->setAttribute(Qt::WA_Hover, false);
     // Input is the control's alone; Qt would hand what a control leaves to its parent.
@@ -118,11 +118,18 @@ QtWidgetPeer::QtWidgetPeer(TControl& control, QWidget* widget) : control_(contro
 QtWidgetPeer::~QtWidgetPeer() { delete widget_.data(); }
 
 TControl* QtWidgetPeer::ControlOf(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        const QVariant v = w->property(kControlProperty);
-        if (v.isValid()) return static_cast<TControl*>(v.value<void*>());
-    }
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (TControl* control = OwnControlOf(w)) return control;
     return nullptr;
+}
+
+void QtWidgetPeer::Mark(QWidget* widget, TControl& control) {
+    widget->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
+}
+
+TControl* QtWidgetPeer::OwnControlOf(QWidget* widget) {
+    const QVariant v = widget->property(kControlProperty);
+    return v.isValid() ? static_cast<TControl*>(v.value<void*>()) : nullptr;
 }
 
 QWidget* QtWidgetPeer::ContainerOf(TControl* control) {

@@ -50,6 +50,9 @@ public:
 
     // The control a widget belongs to (or the nearest one above it), or null.
     static TControl* ControlOf(QWidget* widget);
+    // Marks a widget as the control's (its own, or a part of it), and the other way round.
+    static void Mark(QWidget* widget, TControl& control);
+    static TControl* OwnControlOf(QWidget* widget);
     static QWidget* ContainerOf(TControl* control);
 
 protected:

@@ -1,7 +1,5 @@
 #include "platform/qt/QtScrollBoxPeer.h"
 
-#include <QVariant>
-
 #include "platform/core/kernel/WinControl.h"
 #include "platform/qt/QtConvert.h"
 
@@ -9,7 +7,7 @@ QtScrollBoxPeer::QtScrollBoxPeer(TControl& control)
     : QtWidgetPeer(control, new QtPaintedWidget(control, ContainerOf(control.Parent()))),
       viewport_(new QWidget(widget_)) {
     // The viewport belongs to the control: the mouse over its empty parts is the control's.
-    viewport_->setProperty("vclControl", QVariant::fromValue<void*>(&control));
+    Mark(viewport_, control);
     viewport_->setAttribute(Qt::WA_NoMousePropagation);
     viewport_->setMouseTracking(true);
     viewportBridge_ = new QtInputBridge(control, viewport_);

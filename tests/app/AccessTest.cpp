@@ -4,6 +4,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <functional>
+#include <utility>
 
 #include "app/About_Form.h"
 #include "app/AuthorDetails.h"
@@ -35,6 +36,12 @@ protected:
         visit(iface);
         for (int i = 0; i < iface->childCount(); ++i)
             if (QAccessibleInterface* c = iface->child(i)) Walk(c, visit);
+    }
+    // The interfaces that a relation of this kind names, by their names.
+    static QStringList Related(QAccessibleInterface* iface, QAccessible::Relation relation) {
+        QStringList names;
+        for (const auto& [other, kind] : iface->relations(relation)) names << other->text(QAccessible::Name);
+        return names;
     }
     static QAccessibleInterface* Find(TCustomForm* window, QAccessible::Role role, const QString& name) {
         QAccessibleInterface* found = nullptr;
@@ -117,14 +124,56 @@ TEST_F(Access, TheGaugeIsAProgressBarWithItsValue) {
     form->OkBtnClick(form->OkBtn);
     for (int i = 0; i < 7; ++i) form->Timer1Timer(form->Timer1);
     EXPECT_EQ(gauge->valueInterface()->currentValue().toInt(), 7);
-    EXPECT_EQ(gauge->text(QAccessible::Value), "7");
-    // The titles over the panels read as text.
-    EXPECT_NE(Find(form, QAccessible::StaticText, "Process:"), nullptr);
+    EXPECT_EQ(gauge->text(QAccessible::Value), "7%");
+    // Named by the title over its panel, and not for the user to change.
+    EXPECT_EQ(gauge->text(QAccessible::Name), "Process:");
+    EXPECT_TRUE(gauge->state().readOnly);
+    EXPECT_EQ(Related(gauge, QAccessible::Label), QStringList{"Process:"});
+}
+
+TEST_F(Access, TheWindowIsAFrameAndTheModesAndKindsAreRadioButtonsInGroupsNamedByTheirTitles) {
+    QAccessibleInterface* window = Of(form);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Sonvara 1.21");
+    for (const auto& [group, title] : {std::pair{form->RadioGroup2, "Event on:"}, std::pair{form->RadioGroup1, "Shut down:"}}) {
+        QAccessibleInterface* g = Of(group);
+        EXPECT_EQ(g->role(), QAccessible::Grouping);
+        EXPECT_EQ(g->text(QAccessible::Name), title);
+        EXPECT_EQ(Related(g, QAccessible::Label), QStringList{title});
+        for (int i = 0; i < group->ButtonCount(); ++i) {
+            QAccessibleInterface* b = Of(group->Buttons(i));
+            EXPECT_EQ(b->role(), QAccessible::RadioButton);
+            EXPECT_EQ(b->text(QAccessible::Name).toStdString(), (*group->Items())[i]);
+            EXPECT_EQ(b->state().checked, i == group->ItemIndex());
+            EXPECT_EQ(b->parent(), g) << "each button inside its group";
+        }
+    }
+    form->RadioGroup2->SetItemIndex(1);
+    EXPECT_TRUE(Of(form->RadioGroup2->Buttons(1))->state().checked);
+    EXPECT_FALSE(Of(form->RadioGroup2->Buttons(0))->state().checked);
+}
+
+TEST_F(Access, EachFieldIsNamedForWhatItHoldsAndLabelledByItsUnit) {
+    const std::pair<TZuvexFlatEdit*, const char*> fields[] = {{form->Edit1, "Shut down at: hours"},
+                                                              {form->Edit2, "Shut down at: minutes"},
+                                                              {form->Edit3, "Shut down after: hours"},
+                                                              {form->Edit4, "Shut down after: minutes"}};
+    for (const auto& [edit, name] : fields) {
+        QAccessibleInterface* field = Find(form, QAccessible::EditableText, name);
+        ASSERT_NE(field, nullptr) << name;
+        ASSERT_NE(field->textInterface(), nullptr) << "Qt's own edit interface reads the text";
+        EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()).toStdString(), edit->GetText());
+        const QStringList units = Related(field, QAccessible::Label);
+        EXPECT_EQ(units, QStringList{QString(name).endsWith("hours") ? "h." : "m."}) << name;
+        EXPECT_EQ(Of(edit)->text(QAccessible::Name), "") << "its frame reads as nothing of its own";
+    }
+    EXPECT_EQ(Related(Of(form->StaticText3), QAccessible::Labelled), QStringList{"Shut down after: hours"});
 }
 
 TEST_F(Access, TheAboutBoxShowsLinksAndClosesFromTheKeyboard) {
-    QString links;
-    bool okFocused = false;
+    QString links, download, authorName;
+    bool okFocused = false, modal = false;
+    QAccessible::Role role{};
     WhileModal([&] { form->About1->Click(); },
                [&] {
                    for (TZuvexLabel* label : {AboutForm->ZuvexLabel1, AboutForm->ZuvexLabel3}) {
@@ -134,11 +183,20 @@ TEST_F(Access, TheAboutBoxShowsLinksAndClosesFromTheKeyboard) {
                        EXPECT_TRUE(link->state().linked);
                        links += link->text(QAccessible::Name) + ";";
                    }
+                   role = Of(AboutForm)->role();
+                   modal = Of(AboutForm)->state().modal;
+                   download = Of(AboutForm->ZuvexLabel2)->text(QAccessible::Name);
+                   authorName = Of(AboutForm->Label3)->text(QAccessible::Name);
                    Of(AboutForm->ZuvexLabel1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                    okFocused = AboutForm->OkBtn->Focused();
                    Key(AboutForm, Qt::Key_Return);
                });
     EXPECT_TRUE(okFocused) << "the box opens with the focus on Ok";
+    EXPECT_EQ(role, QAccessible::Dialog);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(download, QString::fromStdString(std::string(author::kDownloadSite) + " " + author::kDownloadFile))
+        << "the wrapping runs of spaces read as one";
+    EXPECT_EQ(authorName, "The developers of Sonvara");
     EXPECT_EQ(links, QString::fromStdString(std::string(author::kEmail) + ";Sonvara 1.21" + author::kMakersMark + ";"));
     EXPECT_EQ(opener.opened, std::vector<std::string>{std::string("mailto:") + author::kEmail});
     EXPECT_EQ(AboutForm, nullptr) << "Enter on Ok closed it";

@@ -62,6 +62,7 @@ class DebianPackageTest(unittest.TestCase):
             with self.subTest(dependency=needed):
                 self.assertIn(needed, depends)
         self.assertIn("xdg-utils", self.control.get("Recommends", ""))
+        self.assertRegex(self.control["Maintainer"], r"^The developers of Sonvara <\S+@\S+>$")
 
     def test_files_are_the_program_and_its_desktop_files_under_usr(self):
         installed = sorted(f for f in self.files if not f.endswith("/"))

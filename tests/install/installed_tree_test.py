@@ -72,6 +72,7 @@ class InstalledTreeTest(dbusmock.DBusTestCase):
         self.assertIn(f"<id>{self.app_id}</id>", metainfo)
         self.assertIn(f'<launchable type="desktop-id">{self.app_id}.desktop</launchable>', metainfo)
         self.assertIn(f"<binary>{program}</binary>", metainfo)
+        self.assertIn("<developer_name>The developers of Sonvara</developer_name>", metainfo)
 
     def test_icon_is_installed_at_each_size_at_that_size(self):
         hicolor = os.path.join(self.usr, "share/icons/hicolor")
@@ -89,6 +90,7 @@ class InstalledTreeTest(dbusmock.DBusTestCase):
             page = f.read()
         self.assertRegex(page, rf"(?m)^\.TH {program.upper()} 1 ")
         self.assertRegex(page, rf"(?m)^\.SH NAME\n{program} \\- \S")
+        self.assertRegex(page, r"(?m)^\.SH AUTHOR\nThe developers of Sonvara <")
 
     def test_the_bus_interface_and_the_completion_are_where_their_tools_look(self):
         with open(os.path.join(self.usr, "share/dbus-1/interfaces", self.app_id + ".Timer.xml")) as f:

@@ -40,3 +40,19 @@ std::string StripAccelChars(const std::string& caption) {
     }
     return text;
 }
+
+std::string ReadCaption(const std::string& caption, bool showAccelChar) {
+    const std::string text = showAccelChar ? StripAccelChars(caption) : caption;
+    std::string out;
+    bool space = false;
+    for (const char ch : text) {
+        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
+            space = !out.empty();
+            continue;
+        }
+        if (space) out += ' ';
+        space = false;
+        out += ch;
+    }
+    return out;
+}

@@ -1,5 +1,7 @@
 #include "platform/core/kernel/Control.h"
 
+#include <algorithm>
+
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/kernel/CustomForm.h"
@@ -30,6 +32,7 @@ const TClassInfo& TControl::StaticClass() {
             .Ord("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
             .Ord("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, &CursorIdents())
             .Str("Hint", &TControl::Hint, &TControl::SetHint)
+            .Str("AccessibleName", &TControl::AccessibleName, &TControl::SetAccessibleName)
             .Ord("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
             .StoredWhen([](TControl* o) { return !o->ParentShowHint(); })
             .Ord("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true)
@@ -142,6 +145,65 @@ bool TControl::Showing() const {
 TAccessibleInfo TControl::AccessibleInfo() const {
     TAccessibleInfo info;
     info.Disabled = !Enabled();
+    return info;
+}
+
+void TControl::SetAccessibleName(const std::string& v) {
+    if (v == accessibleName_) return;
+    accessibleName_ = v;
+    NotifyAccessible(acName);
+}
+
+namespace {
+// The one control a plain pane holds, when the pane is only its frame (the flat edit's
+// panel around its edit); null otherwise.
+const TControl* FramedControl(const TControl* control) {
+    const auto* pane = dynamic_cast<const TWinControl*>(control);
+    if (!pane || pane->ControlCount() != 1 || !pane->Parent() || pane->AccessibleInfo().Role) return nullptr;
+    return pane->Controls(0);
+}
+
+// The control that reads for a control: the innermost one its frames hold.
+const TControl* Framed(const TControl* control) {
+    while (const TControl* inner = FramedControl(control)) control = inner;
+    return control;
+}
+
+// Calls visit for each control at and below control.
+template <class F>
+void ForEachControl(const TControl* control, const F& visit) {
+    visit(control);
+    if (const auto* w = dynamic_cast<const TWinControl*>(control))
+        for (int i = 0; i < w->ControlCount(); ++i) ForEachControl(w->Controls(i), visit);
+}
+}  // namespace
+
+TAccessibleInfo TControl::Accessible() const {
+    TAccessibleInfo info = AccessibleInfo();
+    if (info.LabelFor) info.LabelFor = Framed(info.LabelFor);
+    if (FramedControl(this)) {  // its framed control reads for it
+        TAccessibleInfo frame;
+        frame.Role = info.Role;
+        frame.Disabled = info.Disabled;
+        return frame;
+    }
+    // This control and the frames around it, outermost last: their names and their labels.
+    std::vector<const TControl*> frames{this};
+    while (frames.back()->parent_ && FramedControl(frames.back()->parent_) == frames.back())
+        frames.push_back(frames.back()->parent_);
+    for (const TControl* frame : frames)
+        if (info.Name.empty()) info.Name = frame->accessibleName_;
+    if (!accessibleName_.empty()) info.Name = accessibleName_;
+    const TControl* top = frames.back();
+    while (top->parent_) top = top->parent_;
+    ForEachControl(top, [&](const TControl* c) {
+        const TControl* target = c->AccessibleInfo().LabelFor;
+        if (target && std::find(frames.begin(), frames.end(), target) != frames.end()) info.LabelledBy.push_back(c);
+    });
+    for (const TControl* label : info.LabelledBy) {
+        if (!info.Name.empty()) break;
+        info.Name = label->AccessibleInfo().Name;
+    }
     return info;
 }
 

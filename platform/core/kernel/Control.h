@@ -131,6 +131,13 @@ public:
     // What assistive technology is told of the control, and its default action.
     virtual TAccessibleInfo AccessibleInfo() const;
     virtual void AccessiblePress() { Click(); }
+    // The name read when the control's own (its caption, its labels) says too little.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& v);
+    // AccessibleInfo with names and labels settled: labels (AccessibleInfo().LabelFor) name
+    // a control that has no name; a plain pane that only frames one control hands its name
+    // and labels on to it and reads as nothing itself.
+    TAccessibleInfo Accessible() const;
 
 protected:
     virtual std::unique_ptr<IControlPeer> CreatePeer();
@@ -183,6 +190,7 @@ private:
     std::string hint_;
     bool showHint_ = false, parentShowHint_ = true;
     std::string text_;
+    std::string accessibleName_;
     TPopupMenu* popupMenu_ = nullptr;
     std::unique_ptr<IControlPeer> peer_;
     TCanvas* canvas_ = nullptr;

@@ -162,7 +162,14 @@ void TCustomForm::AdjustClientRect(TRect&) const {
 
 TAccessibleInfo TCustomForm::AccessibleInfo() const {
     TAccessibleInfo info = TWinControl::AccessibleInfo();
-    info.Role = arClient;  // the window itself is named by its caption
+    // A box shown modally is a dialog to assistive technology, a window without a border
+    // (a drop-down) a pop-up with no title to read, any other window a frame.
+    if (borderStyle_ == bsNone && !modal_) {
+        info.Role = arPopup;
+        return info;
+    }
+    info.Role = modal_ ? arDialog : arWindow;
+    info.Name = Caption();  // a title bar shows no accelerator marks
     return info;
 }
 

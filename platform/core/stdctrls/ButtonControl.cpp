@@ -45,6 +45,14 @@ void TButtonControl::Dispatch(void* message) {
     TWinControl::Dispatch(message);
 }
 
+TAccessibleInfo TButtonControl::AccessibleInfo() const {
+    // The native button's own interface reads its caption and check mark; only the kind is
+    // ours to say, since the group, not the widget, keeps radio buttons exclusive.
+    TAccessibleInfo info = TWinControl::AccessibleInfo();
+    info.Role = RadioStyle() ? arRadioButton : arCheckBox;
+    return info;
+}
+
 void TButtonControl::Clicked() {
     SetChecked(RadioStyle() ? true : !checked_);
     if (OnClick) OnClick(this);

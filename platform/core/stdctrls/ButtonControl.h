@@ -19,6 +19,7 @@ public:
     void ClickFromPeer();
     // Its caption's accelerator focuses and clicks it.
     void Dispatch(void* message) override;
+    TAccessibleInfo AccessibleInfo() const override;
 
 protected:
     std::unique_ptr<IControlPeer> CreatePeer() override;

@@ -74,7 +74,10 @@ void TCGauge::SetProgress(int v) {
 TAccessibleInfo TCGauge::AccessibleInfo() const {
     TAccessibleInfo info = TGraphicControl::AccessibleInfo();
     info.Role = arProgressBar;
-    info.Value = TAccessibleValue{minValue_, maxValue_, progress_};
+    info.ReadOnly = true;
+    // As the eye reads it: the percentage written over the bar.
+    info.Value = TAccessibleValue{0, 100, PercentDone()};
+    info.ValueText = std::to_string(PercentDone()) + "%";
     return info;
 }
 

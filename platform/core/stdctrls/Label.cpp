@@ -2,7 +2,6 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/rtl/Saturated.h"
-#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TIdentMap& TextLayoutIdents() {
@@ -75,35 +74,20 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
     if (widthChanged && wordWrap_) AdjustBounds();
 }
 
-void TLabel::SetFocusControl(TWinControl* v) {
-    if (focusControl_) RemoveFreeNotification(focusControl_);
-    focusControl_ = v;
-    if (v) FreeNotification(v);
-}
+void TLabel::SetFocusControl(TWinControl* v) { focusControl_.SetTarget(v); }
 
 void TLabel::Notification(TComponent* component, TOperation operation) {
     TGraphicControl::Notification(component, operation);
-    if (operation == opRemove && component == focusControl_) focusControl_ = nullptr;
+    if (operation == opRemove) focusControl_.Forget(component);
 }
 
 void TLabel::Dispatch(void* message) {
-    auto* m = static_cast<TMessage*>(message);
-    if (m->Msg == CM_DIALOGCHAR) {
-        if (focusControl_ && showAccelChar_ && Answering() && IsAccel(static_cast<unsigned>(m->WParam), Caption()) &&
-            focusControl_->CanFocus()) {
-            focusControl_->SetFocus();
-            m->Result = 1;
-        }
-        return;
-    }
-    TGraphicControl::Dispatch(message);
+    if (!focusControl_.Dispatch(message, showAccelChar_)) TGraphicControl::Dispatch(message);
 }
 
 TAccessibleInfo TLabel::AccessibleInfo() const {
     TAccessibleInfo info = TGraphicControl::AccessibleInfo();
-    info.Role = arStaticText;
-    info.Name = showAccelChar_ ? StripAccelChars(Caption()) : Caption();
-    if (showAccelChar_ && focusControl_) info.Accelerator = AcceleratorText(Caption());
+    focusControl_.Describe(info, showAccelChar_);
     return info;
 }
 

@@ -2,6 +2,7 @@
 // Static text painted on its parent: no window of its own, no focus.
 #include "platform/core/kernel/GraphicControl.h"
 #include "platform/core/kernel/WinControl.h"
+#include "platform/core/stdctrls/FocusControlLink.h"
 #include "platform/core/stdctrls/Panel.h"  // TAlignment
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
@@ -30,7 +31,7 @@ public:
     void SetShowAccelChar(bool v);
 
     // The control that its accelerator focuses; not owned, forgotten when it goes.
-    TWinControl* FocusControl() const { return focusControl_; }
+    TWinControl* FocusControl() const { return focusControl_.Target(); }
     void SetFocusControl(TWinControl* v);
 
     void SetBounds(int left, int top, int width, int height) override;
@@ -57,5 +58,5 @@ private:
     bool transparent_ = false;
     bool showAccelChar_ = true;
     bool adjusting_ = false;
-    TWinControl* focusControl_ = nullptr;
+    TFocusControlLink focusControl_{*this};
 };

@@ -237,3 +237,21 @@ void TListBox::Paint() {
         c.DrawText(items_[i], text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
+
+TAccessibleInfo TListBox::AccessibleInfo() const {
+    // A list with a row item per string: its text, whether it is the chosen one, and where
+    // it shows (nowhere while scrolled out).
+    TAccessibleInfo info = TCustomControl::AccessibleInfo();
+    info.Role = arList;
+    info.Selectable = true;
+    const TRect rows = RowsRect();
+    for (int i = 0; i < items_.Count(); ++i) {
+        TAccessibleItem& row = info.Items.emplace_back();
+        row.Role = arListItem;
+        row.Name = items_[i];
+        row.Selected = i == itemIndex_;
+        row.Bounds = ItemRect(i);
+        if (row.Bounds.Top >= rows.Bottom || row.Bounds.Bottom <= rows.Top) row.Bounds = {};
+    }
+    return info;
+}

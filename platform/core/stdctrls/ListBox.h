@@ -50,6 +50,7 @@ public:
     int PageRows() const;
 
     void SetBounds(int left, int top, int width, int height) override;
+    TAccessibleInfo AccessibleInfo() const override;
 
     TDrawItemEvent OnDrawItem;
     TMeasureItemEvent OnMeasureItem;

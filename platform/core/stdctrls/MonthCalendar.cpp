@@ -285,3 +285,22 @@ void TMonthCalendar::Paint() {
         c.DrawText("Today: " + FormatDateTime("ddddd", today), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
+
+TAccessibleInfo TMonthCalendar::AccessibleInfo() const {
+    // A table named by the month it shows, a cell per day of its six weeks, the chosen day
+    // the selected cell.
+    TAccessibleInfo info = TCustomControl::AccessibleInfo();
+    info.Role = arTable;
+    info.Name = FormatDateTime("mmmm yyyy", date_);
+    info.Selectable = true;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 7; ++column) {
+            const TDateTime day = CellDate(row, column);
+            TAccessibleItem& cell = info.Items.emplace_back();
+            cell.Role = arCell;
+            cell.Name = FormatDateTime("d mmmm yyyy", day);
+            cell.Selected = static_cast<int>(day) == static_cast<int>(date_);
+            cell.Bounds = CellRect(row, column);
+        }
+    return info;
+}

@@ -48,6 +48,8 @@ public:
     TRect NextButtonRect() const;
     TRect TodayRect() const;  // empty without ShowToday
 
+    TAccessibleInfo AccessibleInfo() const override;
+
 protected:
     void Paint() override;
     void KeyDown(Word& key, TShiftState shift) override;

@@ -272,3 +272,19 @@ void TScrollBox::Paint() {
         c.FillRect({v.Left, h.Top, v.Right, h.Bottom});
     }
 }
+
+TAccessibleInfo TScrollBox::AccessibleInfo() const {
+    // A scrolling pane: its children, then the bars that show, each with its position.
+    TAccessibleInfo info = TCustomControl::AccessibleInfo();
+    info.Role = arPane;  // Qt has no scroll pane of its own: a pane whose children include its bars
+    for (const TControlScrollBar* bar : {&vert_, &horz_}) {
+        const TRect r = BarRect(bar->Kind());
+        if (r.Width() <= 0 || r.Height() <= 0) continue;
+        TAccessibleItem& item = info.Items.emplace_back();
+        item.Role = arScrollBar;
+        item.Name = bar->Kind() == sbVertical ? "Vertical" : "Horizontal";
+        item.Bounds = r;
+        item.Value = TAccessibleValue{0, bar->MaxPosition(), bar->Position()};
+    }
+    return info;
+}

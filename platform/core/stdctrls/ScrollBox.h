@@ -26,6 +26,7 @@ public:
     TRect BarRect(TScrollBarKind kind) const;
     // Scrolls so that the control's child lies inside the client area.
     void ScrollInView(TControl* control);
+    TAccessibleInfo AccessibleInfo() const override;
 
 protected:
     void Paint() override;

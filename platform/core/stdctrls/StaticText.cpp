@@ -1,7 +1,6 @@
 #include "platform/core/stdctrls/StaticText.h"
 
 #include "platform/core/classes/ClassBuilder.h"
-#include "platform/core/kernel/Accelerator.h"
 #include "platform/core/rtl/Saturated.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
@@ -16,6 +15,7 @@ const TClassInfo& TStaticText::StaticClass() {
             .Ord("AutoSize", &TStaticText::AutoSize, &TStaticText::SetAutoSize, true)
             .Enum("BorderStyle", &TStaticText::BorderStyle, &TStaticText::SetBorderStyle, StaticBorderStyleIdents(), sbsNone)
             .Str("Caption", &TControl::Caption, &TControl::SetCaption)
+            .Ref<TWinControl>("FocusControl", &TStaticText::FocusControl, &TStaticText::SetFocusControl)
             .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
             .Ord("ShowAccelChar", &TStaticText::ShowAccelChar, &TStaticText::SetShowAccelChar, true);
     });
@@ -107,10 +107,18 @@ void TStaticText::Loaded() {
     AdjustBounds();
 }
 
+void TStaticText::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
+    if (operation == opRemove) focusControl_.Forget(component);
+}
+
+void TStaticText::Dispatch(void* message) {
+    if (!focusControl_.Dispatch(message, showAccelChar_)) TCustomControl::Dispatch(message);
+}
+
 TAccessibleInfo TStaticText::AccessibleInfo() const {
     TAccessibleInfo info = TCustomControl::AccessibleInfo();
-    info.Role = arStaticText;
-    info.Name = showAccelChar_ ? StripAccelChars(Caption()) : Caption();
+    focusControl_.Describe(info, showAccelChar_);
     return info;
 }
 

@@ -2,6 +2,7 @@
 // A label with a window of its own: painted text on its parent's colour, optionally
 // framed, sized to its caption unless AutoSize is off.
 #include "platform/core/kernel/CustomControl.h"
+#include "platform/core/stdctrls/FocusControlLink.h"
 #include "platform/core/stdctrls/Panel.h"
 
 enum TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
@@ -21,9 +22,15 @@ public:
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool v);
 
+    // The control that its accelerator focuses and that it names to assistive technology.
+    TWinControl* FocusControl() const { return focusControl_.Target(); }
+    void SetFocusControl(TWinControl* v) { focusControl_.SetTarget(v); }
+
+    void Dispatch(void* message) override;
     TAccessibleInfo AccessibleInfo() const override;
 
 protected:
+    void Notification(TComponent* component, TOperation operation) override;
     void Paint() override;
     void TextChanged() override;
     void FontChanged() override;
@@ -38,4 +45,5 @@ private:
     TAlignment alignment_ = taLeftJustify;
     TStaticBorderStyle borderStyle_ = sbsNone;
     bool showAccelChar_ = true;
+    TFocusControlLink focusControl_{*this};
 };

@@ -16,6 +16,7 @@
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/RadioGroup.h"
 #include "platform/core/stdctrls/SpeedButton.h"
+#include "platform/core/stdctrls/StaticText.h"
 #include "tests/support/QtInput.h"
 
 namespace {
@@ -142,6 +143,20 @@ TEST_F(Keyboard, ALabelsAcceleratorFocusesItsFocusControlWhileBothCanAnswer) {
     EXPECT_EQ(label->FocusControl(), nullptr) << "a freed control is forgotten";
     Press(edit, Qt::Key_N, "n", Qt::AltModifier);
     EXPECT_TRUE(edit->Focused());
+}
+
+TEST_F(Keyboard, AStaticTextsAcceleratorFocusesItsFocusControlToo) {
+    auto* text = new TStaticText(form);
+    text->SetParent(form);
+    text->SetCaption("&Hours:");
+    text->SetFocusControl(edit);
+    Press(other, Qt::Key_H, "h", Qt::AltModifier);
+    EXPECT_TRUE(edit->Focused());
+    delete edit;
+    edit = nullptr;
+    EXPECT_EQ(text->FocusControl(), nullptr) << "a freed control is forgotten";
+    Press(other, Qt::Key_H, "h", Qt::AltModifier);
+    EXPECT_TRUE(other->Focused());
 }
 
 TEST_F(Keyboard, ARadioItemsAcceleratorFocusesAndChoosesIt) {
