@@ -21,8 +21,8 @@ REGISTRY = "/usr/libexec/at-spi2-registryd"
 class AccessibilityBus:
     """at-spi2's bus launcher on the private session bus, as a desktop session starts it: it
     starts the accessibility bus (in a private runtime folder) and offers its address and
-    the "enabled" status there, where Qt programs and the reader look for them. The registry
-    starts on the bus when first asked. Import pyatspi only after it is up."""
+    the "enabled" status there, where Qt programs and the reader look for them; then the
+    registry, which keeps the programs' registrations. Import pyatspi only after it is up."""
 
     def __init__(self, session_bus):
         """SESSION_BUS: the address of the test's private session bus."""
