@@ -115,7 +115,11 @@ class ScreenReaderTest(ReaderCase):
         for kind in kinds:
             pyatspi().Registry.registerEventListener(self.record, kind)
             self.listening.append(kind)
-        pump(0.5)  # the program hears that someone listens before it sends
+        # The registry tells the programs what readers listen for; a program sends no other.
+        plain = lambda kind: kind.lower().replace(":", "").replace("-", "")  # "Object:StateChanged:Checked"
+        wait_for(lambda: {plain(k) for k in kinds} <= {plain(r) for r in BUS.registered_events()}, 10,
+                 "the registry to know what the reader listens for")
+        pump()
 
     def wait_event(self, match, what, timeout=10):
         def seen():
