@@ -1,5 +1,8 @@
 # Reads the author's name, mail address and home page from app/AuthorDetails.h, the one
 # place they are kept, into SONVARA_AUTHOR_NAME, SONVARA_AUTHOR_EMAIL and SONVARA_HOME_PAGE.
+# A change there configures the build again, so that the package, the AppStream file and
+# the manual page follow it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/app/AuthorDetails.h")
 function(read_author_detail variable constant)
   file(STRINGS "${PROJECT_SOURCE_DIR}/app/AuthorDetails.h" line
        REGEX "constexpr const char\\* ${constant} = \"[^\"]*\";")

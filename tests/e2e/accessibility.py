@@ -8,7 +8,6 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
 import dbus
 
@@ -21,8 +20,8 @@ REGISTRY = "/usr/libexec/at-spi2-registryd"
 class AccessibilityBus:
     """at-spi2's bus launcher on the private session bus, as a desktop session starts it: it
     starts the accessibility bus (in a private runtime folder) and offers its address and
-    the "enabled" status there, where Qt programs and the reader look for them. The registry
-    starts on the bus when first asked. Import pyatspi only after it is up."""
+    the "enabled" status there, where Qt programs and the reader look for them; then the
+    registry, which keeps the programs' registrations. Import pyatspi only after it is up."""
 
     def __init__(self, session_bus):
         """SESSION_BUS: the address of the test's private session bus."""
@@ -55,6 +54,15 @@ class AccessibilityBus:
             raise
         os.environ["AT_SPI_BUS_ADDRESS"] = self.address
 
+    def registered_events(self):
+        """The kinds of event that readers listen for, as the registry tells the programs."""
+        bus = dbus.bus.BusConnection(self.address)
+        try:
+            registry = bus.get_object("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", introspect=False)
+            return {str(kind) for _, kind in registry.GetRegisteredEvents(dbus_interface="org.a11y.atspi.Registry")}
+        finally:
+            bus.close()
+
     @staticmethod
     def _address(session):
         try:
@@ -85,17 +93,12 @@ def pyatspi():
     return module
 
 
-def pump(seconds=0.0):
-    """Lets the reader's main loop deliver what came in (events), for at most SECONDS."""
+def pump():
+    """Lets the reader's main loop deliver what has come in (events)."""
     from gi.repository import GLib
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= deadline:
-            return
-        time.sleep(0.02)
+    while context.pending():
+        context.iteration(False)
 
 
 def application(pid, timeout=20):
@@ -117,7 +120,7 @@ def application(pid, timeout=20):
     from gi.repository import Atspi
     app.set_cache_mask(Atspi.Cache.NONE)
     app.clear_cache()
-    pump(0.2)
+    pump()
     return app
 
 

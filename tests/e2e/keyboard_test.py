@@ -34,6 +34,7 @@ class KeyboardTest(dbusmock.DBusTestCase):
     @classmethod
     def tearDownClass(cls):
         cls.screen.close()
+        super().tearDownClass()  # the private buses
 
     def setUp(self):
         self.links = LinkRecorder()

@@ -4,9 +4,10 @@ accessibility bus with pyatspi, as a screen reader walks them, on a private acce
 bus and private session and system buses (a logind stand-in), under Xvfb with a
 notification area. Prints the trees it reads.
 
-Also the standard controls' gallery: its list box, scroll box and month calendar.
+Also the standard controls' gallery (its list box, scroll box and month calendar) and the
+flat gallery's combo box with its drop-down window.
 
-Usage: screen_reader_test.py PATH/TO/sonvara PATH/TO/native_gallery [unittest options]
+Usage: screen_reader_test.py PATH/TO/sonvara PATH/TO/native_gallery PATH/TO/zuvex_gallery [unittest options]
 """
 import os
 import shutil
@@ -24,6 +25,10 @@ from desktop import Logind, Screen, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 GALLERY = os.path.abspath(sys.argv.pop(1))
+FLAT_GALLERY = os.path.abspath(sys.argv.pop(1))
+COMBO_BOX = (110, 390, 145, 17)  # the flat gallery's combo box: left, top, width, height in its client area
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+          "November", "December"]
 TITLE = "Sonvara 1.21"
 ABOUT = "About program"
 KINDS = ["forces processes to terminate.", "processes running.", "power off the computer.", "reboot the system.",
@@ -55,8 +60,9 @@ def tearDownModule():
 class ReaderCase(unittest.TestCase):
     """The reader's helpers."""
 
-    def start(self, argv, env):
-        process = subprocess.Popen(argv, env=BUS.env(dict(os.environ, DISPLAY=SCREEN.name, QT_QPA_PLATFORM="xcb", **env)),
+    def start(self, argv, env, screen=None):
+        display = (screen or SCREEN).name
+        process = subprocess.Popen(argv, env=BUS.env(dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", **env)),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
         def end():
@@ -109,7 +115,11 @@ class ScreenReaderTest(ReaderCase):
         for kind in kinds:
             pyatspi().Registry.registerEventListener(self.record, kind)
             self.listening.append(kind)
-        pump(0.5)  # the program hears that someone listens before it sends
+        # The registry tells the programs what readers listen for; a program sends no other.
+        plain = lambda kind: kind.lower().replace(":", "").replace("-", "")  # "Object:StateChanged:Checked"
+        wait_for(lambda: {plain(k) for k in kinds} <= {plain(r) for r in BUS.registered_events()}, 10,
+                 "the registry to know what the reader listens for")
+        pump()
 
     def wait_event(self, match, what, timeout=10):
         def seen():
@@ -226,6 +236,35 @@ class GalleryReaderTest(ReaderCase):
         self.assertEqual(box.getRoleName(), "panel")
         inner = find(box, "list")
         self.assertEqual(children(inner)[0].name, "A list in a scroll box")
+
+
+class DropDownReaderTest(ReaderCase):
+    """The flat combo box's drop-down window, on a screen of its own with a window manager:
+    the list only stays open in a window that the manager has activated."""
+
+    def setUp(self):
+        self.screen = Screen(tray=False, window_manager=True, size="1024x768")
+        self.addCleanup(self.screen.close)
+        self.app = application(self.start([FLAT_GALLERY], {}, self.screen).pid)
+
+    def test_the_open_list_is_a_window_without_a_title_holding_a_list_of_the_months(self):
+        frame = self.window("frame", "Zuvex controls")
+        window = self.screen.window_named("Zuvex controls")
+        wait_for(lambda: self.active() == window.id, 5, "the gallery to be active")
+        x, y, _, _ = children(frame)[0].queryComponent().getExtents(pyatspi().DESKTOP_COORDS)  # its client area
+        left, top, width, height = COMBO_BOX
+        self.screen.click(x + left + width - 5, y + top + height // 2)
+        popup = wait_for(lambda: next((w for w in children(self.app) if find(w, "list")), None), 10,
+                         "the drop-down window")
+        self.print_tree(popup, "The combo box's drop-down window:")
+        self.assertEqual(popup.getRoleName(), "frame")  # Qt's window: it has no pop-up role
+        self.assertEqual(popup.name, "")
+        months = find(popup, "list")
+        self.assertEqual([c.name for c in children(months)], MONTHS)
+
+    def active(self):
+        window = self.screen.x.screen().root.get_full_property(self.screen.x.intern_atom("_NET_ACTIVE_WINDOW"), 0)
+        return window.value[0] if window else None
 
 
 if __name__ == "__main__":

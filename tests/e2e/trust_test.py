@@ -41,6 +41,7 @@ class TrustTest(dbusmock.DBusTestCase):
     @classmethod
     def tearDownClass(cls):
         cls.screen.close()
+        super().tearDownClass()  # the private buses
 
     def setUp(self):
         self.logind = None

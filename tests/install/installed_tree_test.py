@@ -54,6 +54,7 @@ class InstalledTreeTest(dbusmock.DBusTestCase):
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.root, ignore_errors=True)
+        super().tearDownClass()  # the private buses
 
     def test_entry_and_appstream_files_pass_their_validators(self):
         for command in (["desktop-file-validate", self.entry_path],

@@ -85,10 +85,13 @@ TEST_F(AccessibleNames, AControlWithoutANameIsNamedByItsLabelAndItsOwnNameWins) 
     EXPECT_EQ(title->Accessible().LabelFor, nullptr);
 }
 
-TEST_F(AccessibleNames, AFormIsAWindowNamedByItsCaption) {
+TEST_F(AccessibleNames, AFormIsAWindowNamedByItsCaptionAndABorderlessOneAPopUpWithoutName) {
     form.SetCaption("Sonvara 1.21");
     EXPECT_EQ(form.Accessible().Role, arWindow);
     EXPECT_EQ(form.Accessible().Name, "Sonvara 1.21");
+    form.SetBorderStyle(bsNone);  // as the drop-down window is
+    EXPECT_EQ(form.Accessible().Role, arPopup);
+    EXPECT_EQ(form.Accessible().Name, "") << "no title bar shows its caption";
 }
 
 TEST_F(AccessibleNames, AGaugeIsAReadOnlyProgressBarWhoseValueIsItsPercentage) {

@@ -103,3 +103,21 @@ TEST_F(ListRoles, AScrollBoxIsAPaneWithTheScrollBarsThatShowAndTheirPositions) {
     ASSERT_EQ(bars().size(), 1u);
     EXPECT_EQ(bars()[0].rfind("Vertical 40/", 0), 0u) << bars()[0];
 }
+
+TEST_F(ListRoles, ABorderlessWindowAsTheDropDownsIsAPopUpWithoutATitleAroundItsList) {
+    // Qt has no pop-up role of its own: a window without a name (a framed one reads its title).
+    TForm popup(nullptr);
+    popup.SetBorderStyle(bsNone);
+    popup.SetCaption("ComboForm");
+    popup.SetBounds(50, 50, 120, 80);
+    auto* list = new TListBox(&popup);
+    list->SetParent(&popup);
+    list->SetAlign(alClient);
+    list->Items()->Add("January");
+    popup.Show();
+    Pump();
+    QAccessibleInterface* iface = Of(&popup);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    EXPECT_EQ(iface->text(QAccessible::Name), "");
+    EXPECT_EQ(Of(list)->role(), QAccessible::List);
+}
