@@ -16,9 +16,7 @@ const TClassInfo& TZuDatePicker::StaticClass() {
             .Event("OnButtonUp", &T::OnButtonUp, &T::OnButtonUp)
             .Event("OnDropDown", &T::OnDropDown, &T::OnDropDown)
             .Event("OnCalendarClick", &T::OnCalendarClick, &T::OnCalendarClick)
-            .Event("OnChange", &T::OnChange, &T::OnChange)
-            .Unpublish("OnKeyPress")
-            .Unpublish("OnKeyUp");
+            .Event("OnChange", &T::OnChange, &T::OnChange);
     });
     return info;
 }

@@ -22,6 +22,7 @@ const TClassInfo& TListBox::StaticClass() {
             .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
             .Event("OnDrawItem", &TListBox::OnDrawItem, &TListBox::OnDrawItem)
             .Event("OnMeasureItem", &TListBox::OnMeasureItem, &TListBox::OnMeasureItem);
+        PublishKeyEvents(c);
     });
     return info;
 }

@@ -320,22 +320,58 @@ TEST_F(ComboBoxTest, SetItemIndexTakesAnExistingItemAndTypedTextStays) {
     EXPECT_EQ(Events, (Log{"key 90", "change item 2z", "key 90", "change item 2zz"}));
 }
 
-// Mended: keys in the closed edit, or the scroll bar, may leave the selection out of the
-// rows shown; the list opens with it in view, and the keys go on from the rows shown.
-TEST_F(ComboBoxTest, TheSelectionStaysInViewAfterTheEditsKeysOrTheScrollBar) {
+// FTopIndex follows only the keys of the open list: the scroll bar leaves it, the edit's
+// keys leave it and the scroll position, and the list opens where it was left, so the
+// selection may lie out of the rows shown. Each step: what is done, then the selection,
+// FTopIndex and the scroll position after it.
+struct ListStep { const char* what; std::function<void()> act; int index, topIndex, position; };
+
+TEST_F(ComboBoxTest, TopIndexFollowsOnlyTheListsKeysAndTheListOpensWhereItWasLeft) {
     Fill(20);
     Ready();
-    Box->SetItemIndex(15);
-    Open();
-    EXPECT_EQ(Position() / kRow, 15 - 7) << "opened with the selection on the last row";
-    ListKey(Qt::Key_Down);
-    EXPECT_EQ(Box->GetItemIndex(), 16);
-    EXPECT_EQ(Position() / kRow, 9);
-    Box->ScrollBox()->VertScrollBar()->SetPosition(0);  // the scroll bar
-    ListKey(Qt::Key_Up);
-    EXPECT_EQ(Box->GetItemIndex(), 15);
-    const int top = Position() / kRow;
-    EXPECT_TRUE(15 >= top && 15 < top + 8) << "top row " << top;
+    auto listKey = [this](int qtKey) { return [this, qtKey] { ListKey(qtKey); }; };
+    auto open = [this] { Open(); };
+    // The thumb pressed, dragged above the track and let go.
+    auto dragBarToTop = [this] {
+        TScrollBox* box = Box->ScrollBox();
+        const TRect bar = box->BarRect(sbVertical);
+        const int x = (bar.Left + bar.Right) / 2, thumb = bar.Bottom - TScrollBox::kBarSize - 4;
+        SendMouse(box, QEvent::MouseButtonPress, x, thumb);
+        SendMouse(box, QEvent::MouseMove, x, bar.Top);
+        SendMouse(box, QEvent::MouseButtonRelease, x, bar.Top);
+    };
+    const std::vector<std::vector<ListStep>> scenarios = {
+        {
+            {"opened", open, -1, 0, 0},
+            {"End", listKey(Qt::Key_End), 19, 12, 12 * kRow},
+            {"Up, inside the rows shown", listKey(Qt::Key_Up), 18, 12, 12 * kRow},
+            {"Escape", listKey(Qt::Key_Escape), 18, 12, 12 * kRow},
+            {"opened again", open, 18, 12, 12 * kRow},
+            {"the scroll bar dragged to the top", dragBarToTop, 18, 12, 0},
+            {"Down, below FTopIndex + 6 no more", listKey(Qt::Key_Down), 19, 12, 0},
+            {"Up", listKey(Qt::Key_Up), 18, 12, 0},
+            {"Home", listKey(Qt::Key_Home), 0, 0, 0},
+        },
+        {
+            {"End in the closed edit", [this] { SendKey(EditWidget(), Qt::Key_End); }, 19, 0, 0},
+            {"opened", open, 19, 0, 0},
+            {"Up, at or below FTopIndex no more", listKey(Qt::Key_Up), 18, 0, 0},
+            {"Down, past FTopIndex + 6", listKey(Qt::Key_Down), 19, 12, kRow},
+            {"Down at the last item, past FTopIndex + 6 still", listKey(Qt::Key_Down), 19, 12, 2 * kRow},
+            {"End", listKey(Qt::Key_End), 19, 12, 12 * kRow},
+        },
+    };
+    for (const auto& steps : scenarios) {
+        for (const ListStep& s : steps) {
+            s.act();
+            Pump();
+            EXPECT_EQ(Box->GetItemIndex(), s.index) << s.what;
+            EXPECT_EQ(Box->TopIndex(), s.topIndex) << s.what;
+            EXPECT_EQ(Position(), s.position) << s.what;
+        }
+        Box->ComboFormHide();
+        Pump();
+    }
 }
 
 TEST_F(ComboBoxTest, FormFilesKeepTheItemsAndOmitTheStoredDefaults) {
