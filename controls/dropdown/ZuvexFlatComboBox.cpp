@@ -78,6 +78,9 @@ void TZuvexFlatComboBox::SetDropDownHeight() {
     FListForm->SetClientHeight(itemHeight * std::max(0, FDropDownCount));
     FListBox->SetHeight(FListBox->Items()->Count() * itemHeight);
     if (FListForm->ClientHeight() > FListBox->Height()) FListForm->SetClientHeight(FListBox->Height());
+    // The list never scrolls itself: the scroll box's lines, by the bar's arrows or the
+    // wheel, are its rows.
+    FScrollBox->VertScrollBar()->SetIncrement(itemHeight);
 }
 
 // Runs first in every ComboFormShow. The list opens where it was left: its selection,
@@ -138,7 +141,7 @@ void TZuvexFlatComboBox::MyKeyDown(TObject*, Word& Key, TShiftState Shift) {
 
 // Runs before the list moves its selection, with the index from before the move; keeps
 // the scroll position in step with that move, one row at a time or to an end. FTopIndex
-// follows only these keys: after the scroll bar has moved the list, the keys
+// follows only these keys: after the scroll bar or the wheel has moved the list, the keys
 // go on from the old value, and the scroll position moves by their rows from where it is.
 void TZuvexFlatComboBox::MyComboBoxKeyDown(TObject*, Word& Key, TShiftState Shift) {
     const int index = FListBox->ItemIndex();

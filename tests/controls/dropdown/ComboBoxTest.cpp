@@ -326,6 +326,16 @@ TEST_F(ComboBoxTest, SetItemIndexTakesAnExistingItemAndTypedTextStays) {
 // FTopIndex and the scroll position after it.
 struct ListStep { const char* what; std::function<void()> act; int index, topIndex, position; };
 
+void Play(TZuvexFlatComboBox* box, const std::vector<ListStep>& steps) {
+    for (const ListStep& s : steps) {
+        s.act();
+        Pump();
+        EXPECT_EQ(box->GetItemIndex(), s.index) << s.what;
+        EXPECT_EQ(box->TopIndex(), s.topIndex) << s.what;
+        EXPECT_EQ(box->ScrollBox()->VertScrollBar()->Position(), s.position) << s.what;
+    }
+}
+
 TEST_F(ComboBoxTest, TopIndexFollowsOnlyTheListsKeysAndTheListOpensWhereItWasLeft) {
     Fill(20);
     Ready();
@@ -362,16 +372,36 @@ TEST_F(ComboBoxTest, TopIndexFollowsOnlyTheListsKeysAndTheListOpensWhereItWasLef
         },
     };
     for (const auto& steps : scenarios) {
-        for (const ListStep& s : steps) {
-            s.act();
-            Pump();
-            EXPECT_EQ(Box->GetItemIndex(), s.index) << s.what;
-            EXPECT_EQ(Box->TopIndex(), s.topIndex) << s.what;
-            EXPECT_EQ(Position(), s.position) << s.what;
-        }
+        Play(Box, steps);
         Box->ComboFormHide();
         Pump();
     }
+}
+
+// The wheel over the open list moves the view only, three rows a notch, as dragging the
+// scroll bar does: the selection, the item index and FTopIndex stay, and the next key goes
+// on from FTopIndex. Each step from where the last one left.
+TEST_F(ComboBoxTest, TheWheelOverTheOpenListScrollsRowsAndLeavesSelectionAndTopIndex) {
+    Fill(20);
+    Box->SetItemIndex(2);
+    Ready();
+    Open();
+    const int notch = QApplication::wheelScrollLines() * kRow;
+    auto wheel = [this](std::vector<int> turns) {
+        return [this, turns] {
+            for (int turn : turns) SendWheel(Box->ListBox(), 20, 5, {0, turn});
+        };
+    };
+    Play(Box, {
+        {"one notch towards the user", wheel({-120}), 2, 0, notch},
+        {"a touchpad's small steps", wheel({-15, -15, -15, -15, -15, -15, -15, -15}), 2, 0, 2 * notch},
+        {"past the end", wheel({-1200}), 2, 0, 12 * kRow},
+        {"one notch back", wheel({120}), 2, 0, 12 * kRow - notch},
+        {"Down, the selection inside FTopIndex's rows", [this] { ListKey(Qt::Key_Down); }, 3, 0, 12 * kRow - notch},
+        {"past the top", wheel({1200}), 3, 0, 0},
+    });
+    EXPECT_TRUE(List()->Visible());
+    EXPECT_EQ(Box->GetText(), "item 2") << "nothing taken";
 }
 
 TEST_F(ComboBoxTest, FormFilesKeepTheItemsAndOmitTheStoredDefaults) {
