@@ -29,7 +29,6 @@ TZuDatePicker::TZuDatePicker(TComponent* Owner) : TCalendarDropDown(Owner) {
     FCalendar->OnClick = TNotifyEvent(this, &TZuDatePicker::MyCalendarClick);
     TZuFlatComboPanel::OnButtonDown = TNotifyEvent(this, &TZuDatePicker::MyButtonDown);
     TZuFlatComboPanel::OnButtonUp = TNotifyEvent(this, &TZuDatePicker::MyButtonUp);
-    TZuFlatComboPanel::OnDropDown = TNotifyEvent(this, &TZuDatePicker::MyDropDown);
     Resize();
 }
 
@@ -59,11 +58,6 @@ void TZuDatePicker::MyButtonDown(TObject*) {
         ReportBadText();
     }
     if (OnButtonDown) OnButtonDown(this);
-}
-
-void TZuDatePicker::MyDropDown(TObject*) {
-    FitCalendarWindow(FCalendarForm, FCalendar);
-    if (OnDropDown) OnDropDown(this);
 }
 
 void TZuDatePicker::MyButtonUp(TObject*) {
