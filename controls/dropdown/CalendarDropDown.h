@@ -49,6 +49,15 @@ public:
     TComboForm* CalendarForm() const { return FCalendarForm; }
     TMonthCalendar* Calendar() const { return FCalendar; }
 
+    // Published by both, each in its own order. The drop-down events hide the host's, which
+    // hold the concrete control's handlers (MyDropDown here); OnKeyDown hides the edit's or
+    // the windowed control's, which the concrete control raises it from.
+    TKeyEvent OnKeyDown;
+    TNotifyEvent OnButtonDown;
+    TNotifyEvent OnButtonUp;
+    TNotifyEvent OnDropDown;
+    TNotifyEvent OnCalendarClick;
+
     // The calendar's properties as both controls publish them after Date, in this order.
     // ShowToday and ShowTodayCircle are omitted when false and come back true.
     template <class T>
@@ -63,13 +72,18 @@ public:
 
 protected:
     // Makes the window, hands it to the host and puts the calendar on it; the window is as
-    // wide as the calendar, not as the control. The concrete control calls it where its
-    // construction needs the calendar.
+    // wide as the calendar, not as the control, and fits it at every drop-down. The concrete
+    // control calls it where its construction needs the calendar.
     void MakeCalendar() {
         FCalendarForm = NewCalendarWindow(this, TKeyEvent(this, &TCalendarDropDown::MyFormKeyDown));
         this->SetComboForm(FCalendarForm);
         FCalendar = NewCalendarOn(FCalendarForm, this);
         this->SetAutosizeFormWidth(false);
+        Base::OnDropDown = TNotifyEvent(this, &TCalendarDropDown::MyDropDown);
+    }
+    void MyDropDown(TObject*) {
+        FitCalendarWindow(FCalendarForm, FCalendar);
+        if (OnDropDown) OnDropDown(this);
     }
     void MyFormKeyDown(TObject*, Word& Key, TShiftState) {
         if (ClosesCalendarWindow(Key)) this->ComboFormHide();

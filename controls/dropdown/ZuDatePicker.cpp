@@ -16,9 +16,7 @@ const TClassInfo& TZuDatePicker::StaticClass() {
             .Event("OnButtonUp", &T::OnButtonUp, &T::OnButtonUp)
             .Event("OnDropDown", &T::OnDropDown, &T::OnDropDown)
             .Event("OnCalendarClick", &T::OnCalendarClick, &T::OnCalendarClick)
-            .Event("OnChange", &T::OnChange, &T::OnChange)
-            .Unpublish("OnKeyPress")
-            .Unpublish("OnKeyUp");
+            .Event("OnChange", &T::OnChange, &T::OnChange);
     });
     return info;
 }
@@ -31,7 +29,6 @@ TZuDatePicker::TZuDatePicker(TComponent* Owner) : TCalendarDropDown(Owner) {
     FCalendar->OnClick = TNotifyEvent(this, &TZuDatePicker::MyCalendarClick);
     TZuFlatComboPanel::OnButtonDown = TNotifyEvent(this, &TZuDatePicker::MyButtonDown);
     TZuFlatComboPanel::OnButtonUp = TNotifyEvent(this, &TZuDatePicker::MyButtonUp);
-    TZuFlatComboPanel::OnDropDown = TNotifyEvent(this, &TZuDatePicker::MyDropDown);
     Resize();
 }
 
@@ -61,11 +58,6 @@ void TZuDatePicker::MyButtonDown(TObject*) {
         ReportBadText();
     }
     if (OnButtonDown) OnButtonDown(this);
-}
-
-void TZuDatePicker::MyDropDown(TObject*) {
-    FitCalendarWindow(FCalendarForm, FCalendar);
-    if (OnDropDown) OnDropDown(this);
 }
 
 void TZuDatePicker::MyButtonUp(TObject*) {

@@ -17,17 +17,8 @@ public:
     // The text read as day, month, year; a text that is no date is reported and gives 0.
     TDateTime GetDate() const;
 
-    // Published. The drop-down events hide the host's, which hold this class's handlers;
-    // OnKeyDown hides the windowed control's, raised from the masked edit's key-down.
-    TNotifyEvent OnButtonDown;
-    TNotifyEvent OnButtonUp;
-    TKeyEvent OnKeyDown;
-    TNotifyEvent OnDropDown;
-    TNotifyEvent OnCalendarClick;
-
 protected:
     void MyButtonDown(TObject* Sender);
-    void MyDropDown(TObject* Sender);
     void MyButtonUp(TObject* Sender);
     void MyCalendarClick(TObject* Sender);
     void MyKeyDown(TObject* Sender, Word& Key, TShiftState Shift);

@@ -78,28 +78,16 @@ void TZuvexFlatComboBox::SetDropDownHeight() {
     FListForm->SetClientHeight(itemHeight * std::max(0, FDropDownCount));
     FListBox->SetHeight(FListBox->Items()->Count() * itemHeight);
     if (FListForm->ClientHeight() > FListBox->Height()) FListForm->SetClientHeight(FListBox->Height());
+    // The list never scrolls itself: the scroll box's lines, by the bar's arrows or the
+    // wheel, are its rows.
+    FScrollBox->VertScrollBar()->SetIncrement(itemHeight);
 }
 
-int TZuvexFlatComboBox::ShownTopRow() const { return FScrollBox->VertScrollBar()->Position() / FListBox->ItemHeight(); }
-
-void TZuvexFlatComboBox::ScrollSelectionInView() {
-    const int index = FListBox->ItemIndex();
-    const int itemHeight = FListBox->ItemHeight();
-    const int rows = std::max(1, FScrollBox->ClientHeight() / itemHeight);
-    const int top = ShownTopRow();
-    TControlScrollBar* bar = FScrollBox->VertScrollBar();
-    if (index < 0) return;
-    if (index < top)
-        bar->SetPosition(index * itemHeight);
-    else if (index >= top + rows)
-        bar->SetPosition((index - rows + 1) * itemHeight);
-}
-
-// Runs first in every ComboFormShow. The edit's keys may have moved the selection out of
-// the rows the list shows: the list then opens with it in view.
+// Runs first in every ComboFormShow. The list opens where it was left: its selection,
+// scroll position and FTopIndex stay from the last time, even when the edit's keys have
+// moved the selection out of the rows it shows.
 void TZuvexFlatComboBox::MyButtonDown(TObject*) {
     SetDropDownHeight();
-    ScrollSelectionInView();
     if (OnButtonDown) OnButtonDown(this);
 }
 
@@ -152,16 +140,14 @@ void TZuvexFlatComboBox::MyKeyDown(TObject*, Word& Key, TShiftState Shift) {
 }
 
 // Runs before the list moves its selection, with the index from before the move; keeps
-// the scroll position in step with that move, one row at a time or to an end.
+// the scroll position in step with that move, one row at a time or to an end. FTopIndex
+// follows only these keys: after the scroll bar or the wheel has moved the list, the keys
+// go on from the old value, and the scroll position moves by their rows from where it is.
 void TZuvexFlatComboBox::MyComboBoxKeyDown(TObject*, Word& Key, TShiftState Shift) {
     const int index = FListBox->ItemIndex();
     const int count = FListBox->Items()->Count();
     const int itemHeight = FListBox->ItemHeight();
     TControlScrollBar* bar = FScrollBox->VertScrollBar();
-    // Scrolled by the bar, or clamped by fewer items, since the last key: the selection is
-    // brought back into view and the keys go on from the row the list shows.
-    ScrollSelectionInView();
-    if (bar->Position() != std::clamp(FTopIndex * itemHeight, 0, bar->MaxPosition())) FTopIndex = ShownTopRow();
     int shift = 0;
     switch (Key) {
         case VK_RETURN:

@@ -75,10 +75,6 @@ private:
     // The edit takes the selected item's text; OnChange runs once more for the control.
     void TakeItem();
     void SelectItem(int Index);
-    // The row that the open list shows at its top, as its scroll position says.
-    int ShownTopRow() const;
-    // Scrolls the open list just enough to show the selected item.
-    void ScrollSelectionInView();
 
     TComboForm* FListForm = nullptr;
     TListBox* FListBox = nullptr;

@@ -39,7 +39,6 @@ TZuvexFlatComboCalendar::TZuvexFlatComboCalendar(TComponent* Owner) : TCalendarD
     TZuvexFlatEdit::OnKeyDown = TKeyEvent(this, &TZuvexFlatComboCalendar::MyKeyDown);
     TZuvexFlatComboForm::OnButtonDown = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyButtonDown);
     TZuvexFlatComboForm::OnButtonUp = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyButtonUp);
-    TZuvexFlatComboForm::OnDropDown = TNotifyEvent(this, &TZuvexFlatComboCalendar::MyDropDown);
 }
 
 void TZuvexFlatComboCalendar::ShowDate() {
@@ -58,11 +57,6 @@ void TZuvexFlatComboCalendar::MyButtonDown(TObject*) {
     FDate = StrToDateTime(GetText(), DateControlsOrder);
     FCalendar->SetDate(FDate);
     if (OnButtonDown) OnButtonDown(this);
-}
-
-void TZuvexFlatComboCalendar::MyDropDown(TObject*) {
-    FitCalendarWindow(FCalendarForm, FCalendar);
-    if (OnDropDown) OnDropDown(this);
 }
 
 void TZuvexFlatComboCalendar::MyButtonUp(TObject*) {

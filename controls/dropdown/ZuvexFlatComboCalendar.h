@@ -22,16 +22,8 @@ public:
     int GetFastBackward() const { return FFastBackward; }
     void SetFastBackward(int Value) { FFastBackward = Value; }
 
-    // Published. They hide the inherited storages, which hold this class's handlers.
-    TKeyEvent OnKeyDown;
-    TNotifyEvent OnButtonDown;
-    TNotifyEvent OnButtonUp;
-    TNotifyEvent OnDropDown;
-    TNotifyEvent OnCalendarClick;
-
 protected:
     void MyButtonDown(TObject* Sender);
-    void MyDropDown(TObject* Sender);
     void MyButtonUp(TObject* Sender);
     void MyCalendarClick(TObject* Sender);
     void MyKeyDown(TObject* Sender, Word& Key, TShiftState Shift);

@@ -6,11 +6,9 @@ const TClassInfo& TZuFlatMaskEdit::StaticClass() {
     using T = TZuFlatMaskEdit;
     static const TClassInfo info = MakeClassInfo<T>("TZuFlatMaskEdit", TZuFlatPanel::StaticClass(), [](TClassBuilder<T>& c) {
         PublishMaskEdit(c);
-        c.Event("OnChange", &T::OnChange, &T::OnChange)
-            // The key events the inner edit raises are the windowed control's, for code only.
-            .Unpublish("OnKeyDown")
-            .Unpublish("OnKeyPress")
-            .Unpublish("OnKeyUp");
+        // The key events the inner edit raises are the windowed control's, for code only: a
+        // panel does not publish them.
+        c.Event("OnChange", &T::OnChange, &T::OnChange);
     });
     return info;
 }

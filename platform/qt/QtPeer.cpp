@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QToolTip>
 
 #include "platform/core/kernel/Application.h"
@@ -37,6 +38,8 @@ bool QtInputBridge::eventFilter(QObject*, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return Key(event);
+        case QEvent::Wheel:
+            return Wheel(event);
         case QEvent::FocusIn:
             if (auto* w = dynamic_cast<TWinControl*>(&control_)) Guard([w] { w->FocusFromPeer(); });
             return false;
@@ -73,6 +76,22 @@ bool QtInputBridge::Mouse(QEvent* event) {
             Guard([=] { control->MouseMoveFromPeer(shift, pos.x, pos.y); });
             return false;
     }
+}
+
+// Taken when a control scrolls with it; otherwise Qt offers it to the parent widget, and
+// a native widget may use it.
+bool QtInputBridge::Wheel(QEvent* event) {
+    auto* we = static_cast<QWheelEvent*>(event);
+    const QPoint at = we->position().toPoint() + offset_;
+    TPoint pos{at.x(), at.y()};
+    TControl* control = control_.MouseTarget(pos);
+    if (!control) return false;
+    const TShiftState shift = ShiftFromQt(we->modifiers(), we->buttons());
+    const QPoint delta = we->angleDelta();
+    const int lines = QApplication::wheelScrollLines();
+    bool scrolled = false;
+    Guard([&] { scrolled = control->MouseWheelFromPeer(shift, delta.x(), delta.y(), lines); });
+    return scrolled;
 }
 
 bool QtInputBridge::Key(QEvent* event) {

@@ -19,6 +19,7 @@ public:
 private:
     bool Mouse(QEvent* event);
     bool Key(QEvent* event);
+    bool Wheel(QEvent* event);
     TControl& control_;
     QPoint offset_;
     bool resending_ = false;

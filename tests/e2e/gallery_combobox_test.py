@@ -1,7 +1,8 @@
 """The flat gallery's combo box under Xvfb with a window manager, driven with xdotool: the
 button opens the month list one pixel under the control, a click on a row puts the month
-into the edit and closes the list, Escape and a click elsewhere close it without taking
-anything, and the keys of the closed edit step through the months."""
+into the edit and closes the list, the wheel scrolls the open list by three rows a notch so
+that a click then takes the row under the mouse, Escape and a click elsewhere close it
+without taking anything, and the keys of the closed edit step through the months."""
 import unittest
 
 from desktop import wait_for
@@ -46,6 +47,16 @@ class ComboBox(GalleryCase):
         self.open()
         self.click_row(6)
         self.wait_events(changed("July") + ["combobox up", "combobox picked July"])
+        self.assert_closed()
+
+    def test_the_wheel_scrolls_the_open_list_and_a_click_takes_the_row_under_the_mouse(self):
+        self.open()
+        left, top, _, height = COMBO_BOX
+        # One notch towards the user over the list (X's button 5): rows 3 to 10 of the twelve
+        # months show. The window system keeps the order, so the click comes after the scroll.
+        self.click(left + 30, top + height + 2 + ROW // 2, button=5)
+        self.click_row(1)
+        self.wait_events(changed("May") + ["combobox up", "combobox picked May"])
         self.assert_closed()
 
     def test_escape_and_a_click_elsewhere_close_the_list_and_take_nothing(self):

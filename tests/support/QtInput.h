@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <string>
 
@@ -60,6 +61,17 @@ inline void SendMouse(TControl* c, QEvent::Type type, int x, int y, Qt::Keyboard
                                       ? Qt::MouseButtons(Qt::NoButton) : Qt::MouseButtons(Qt::LeftButton);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, local, w->mapToGlobal(local), button, held, mods);
+    QApplication::sendEvent(w, &e);
+}
+
+// A turn of the mouse wheel over the control's native widget at (x, y): angle in eighths of
+// a degree (120 a notch, y for the usual wheel, x for a horizontal one), sent as the window
+// system sends it, so that a widget that leaves it passes it to its parent widget.
+inline void SendWheel(TControl* c, int x, int y, QPoint angle, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* w = WidgetOf(c);
+    ASSERT_NE(w, nullptr);
+    const QPointF local(x, y);
+    QWheelEvent e(local, w->mapToGlobal(local), QPoint(), angle, Qt::NoButton, mods, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
 }
 

@@ -141,14 +141,6 @@ public:
         };
         return Add(std::move(p));
     }
-    // A descendant that keeps an inherited property for code only: form files neither
-    // read nor write it.
-    TClassBuilder& Unpublish(const std::string& name) {
-        TPropInfo p;
-        p.name = name;
-        p.unpublished = true;
-        return Add(std::move(p));
-    }
     template <class G, class S>
     TClassBuilder& Binary(const std::string& name, G get, S set) {
         TPropInfo p;

@@ -33,7 +33,7 @@ bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
 const TPropInfo* TClassInfo::FindProperty(const std::string& name) const {
     for (const TClassInfo* c = this; c; c = c->parent_)
         for (const TPropInfo& p : c->props)
-            if (SameText(p.name, name)) return p.unpublished ? nullptr : &p;
+            if (SameText(p.name, name)) return &p;
     return nullptr;
 }
 
@@ -65,6 +65,5 @@ std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
                 result.push_back(&p);
         }
     }
-    std::erase_if(result, [](const TPropInfo* p) { return p->unpublished; });
     return result;
 }

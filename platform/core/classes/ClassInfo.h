@@ -49,7 +49,6 @@ struct TPropInfo {
     std::function<void(TObject*, const std::vector<std::string>&)> setList;
     std::function<bool(TObject*)> stored;  // when set and false, the writer leaves it out
     bool isBool = false;                   // written as True/False
-    bool unpublished = false;              // takes an inherited property out of the published interface
 };
 
 struct TFieldInfo {

@@ -422,6 +422,12 @@ void TControl::MouseUpFromPeer(TMouseButton button, TShiftState shift, int x, in
     if (button == mbRight && !(Loading())) Perform(WM_CONTEXTMENU, 0, ContextMenuPoint(ClientToScreen({x, y})));
 }
 
+bool TControl::MouseWheelFromPeer(TShiftState shift, int deltaX, int deltaY, int linesPerNotch) {
+    for (TControl* c = this; c; c = c->parent_)
+        if (c->MouseWheel(shift, deltaX, deltaY, linesPerNotch)) return true;
+    return false;
+}
+
 std::intptr_t ContextMenuPoint(TPoint screen) {
     return static_cast<std::intptr_t>((static_cast<std::uint32_t>(screen.x) & 0xFFFF) |
                                       ((static_cast<std::uint32_t>(screen.y) & 0xFFFF) << 16));

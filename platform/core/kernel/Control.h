@@ -112,6 +112,10 @@ public:
     void MouseDownFromPeer(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
     void MouseMoveFromPeer(TShiftState shift, int x, int y);
     void MouseUpFromPeer(TMouseButton button, TShiftState shift, int x, int y);
+    // A turn of the mouse wheel over the control, in eighths of a degree (120 a notch; a
+    // horizontal wheel in deltaX), a notch moving linesPerNotch lines: offered to the
+    // control, then to each parent in turn, until one scrolls. False when none does.
+    bool MouseWheelFromPeer(TShiftState shift, int deltaX, int deltaY, int linesPerNotch);
     // Whether the control takes the mouse itself; a disabled one still gets enter/leave.
     bool MouseCaptureHeld() const { return captured_; }
     // Who takes the mouse at p (client coordinates, converted in place): a control that is
@@ -151,6 +155,9 @@ protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // A control that scrolls with the wheel does so here and says true; false passes the
+    // turn on to its parent.
+    virtual bool MouseWheel(TShiftState, int /*deltaX*/, int /*deltaY*/, int /*linesPerNotch*/) { return false; }
     virtual void FontChanged();
     virtual void ColorChanged() { Invalidate(); }
     virtual void TextChanged() { Invalidate(); }

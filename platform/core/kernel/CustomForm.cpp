@@ -44,6 +44,7 @@ const TClassInfo& TCustomForm::StaticClass() {
             .Event("OnHide", &TCustomForm::OnHide, &TCustomForm::OnHide)
             .Event("OnActivate", &TCustomForm::OnActivate, &TCustomForm::OnActivate)
             .Event("OnDeactivate", &TCustomForm::OnDeactivate, &TCustomForm::OnDeactivate);
+        PublishKeyEvents(c);
     });
     return info;
 }

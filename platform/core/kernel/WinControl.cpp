@@ -17,10 +17,7 @@ const TClassInfo& TWinControl::StaticClass() {
             .StoredWhen([](TWinControl* o) { return !o->ParentCtl3D(); })
             .Ord("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D, true)
             .Event("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter)
-            .Event("OnExit", &TWinControl::OnExit, &TWinControl::OnExit)
-            .Event("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::OnKeyDown)
-            .Event("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::OnKeyPress)
-            .Event("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::OnKeyUp);
+            .Event("OnExit", &TWinControl::OnExit, &TWinControl::OnExit);
     });
     return info;
 }

@@ -2,6 +2,7 @@
 // Windowed controls: children, alignment, the tab order, focus and keys.
 #include <vector>
 
+#include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Control.h"
 
 class TWinControl : public TControl {
@@ -48,8 +49,17 @@ public:
     void SetParentCtl3D(bool v);
 
     TNotifyEvent OnEnter, OnExit;
+    // Every windowed control raises these, and code may set them on any; only the controls
+    // that take typing (the edits, the list box, forms) publish them, with PublishKeyEvents,
+    // so that a form file cannot give them to a panel.
     TKeyEvent OnKeyDown, OnKeyUp;
     TKeyPressEvent OnKeyPress;
+    template <class T>
+    static void PublishKeyEvents(TClassBuilder<T>& c) {
+        c.Event("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::OnKeyDown)
+            .Event("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::OnKeyPress)
+            .Event("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::OnKeyUp);
+    }
 
     void Dispatch(void* message) override;
     void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;

@@ -25,7 +25,8 @@ const TIdentMap& EditCharCaseIdents() {
 }
 
 const TClassInfo& TCustomEdit::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TCustomEdit>("TCustomEdit", TWinControl::StaticClass());
+    static const TClassInfo info = MakeClassInfo<TCustomEdit>("TCustomEdit", TWinControl::StaticClass(),
+                                                              [](TClassBuilder<TCustomEdit>& c) { PublishKeyEvents(c); });
     return info;
 }
 

@@ -22,6 +22,7 @@ const TClassInfo& TListBox::StaticClass() {
             .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
             .Event("OnDrawItem", &TListBox::OnDrawItem, &TListBox::OnDrawItem)
             .Event("OnMeasureItem", &TListBox::OnMeasureItem, &TListBox::OnMeasureItem);
+        PublishKeyEvents(c);
     });
     return info;
 }
@@ -153,6 +154,20 @@ int TListBox::PageRows() const {
         ++rows;
     }
     return std::max(1, rows);
+}
+
+int TListBox::LastTopIndex() const {
+    const int height = RowsRect().Height();
+    int first = items_.Count(), used = 0;
+    while (first > 0 && used + RowHeight(first - 1) <= height) used += RowHeight(--first);
+    return std::min(first, std::max(0, items_.Count() - 1));  // a row taller than the list still shows
+}
+
+bool TListBox::MouseWheel(TShiftState, int, int deltaY, int linesPerNotch) {
+    const int last = LastTopIndex();
+    if (deltaY == 0 || (last == 0 && topIndex_ == 0)) return false;
+    SetTopIndex(std::clamp(topIndex_ - wheel_.Take(deltaY, linesPerNotch), 0, last));
+    return true;
 }
 
 void TListBox::MakeVisible(int index) {

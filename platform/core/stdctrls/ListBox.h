@@ -4,6 +4,7 @@
 #include "platform/core/classes/Strings.h"
 #include "platform/core/kernel/BorderStyle.h"
 #include "platform/core/kernel/CustomControl.h"
+#include "platform/core/kernel/WheelSteps.h"
 #include "platform/core/rtl/Set.h"
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
@@ -48,6 +49,8 @@ public:
     TRect ItemRect(int index) const;
     // Rows that fit entirely from TopIndex on (at least one).
     int PageRows() const;
+    // The highest TopIndex that leaves no empty space below the last row.
+    int LastTopIndex() const;
 
     void SetBounds(int left, int top, int width, int height) override;
     TAccessibleInfo AccessibleInfo() const override;
@@ -59,6 +62,8 @@ protected:
     void Paint() override;
     void KeyDown(Word& key, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    // Scrolls the rows, not the selection; a list whose rows all show passes the turn on.
+    bool MouseWheel(TShiftState shift, int deltaX, int deltaY, int linesPerNotch) override;
     void AdjustClientRect(TRect& rect) const override;
     void Loaded() override;
     void Ctl3DChanged() override;
@@ -76,4 +81,5 @@ private:
     int topIndex_ = 0;
     TListBoxStyle style_ = lbStandard;
     TBorderStyle borderStyle_ = bsSingle;
+    TWheelSteps wheel_;
 };

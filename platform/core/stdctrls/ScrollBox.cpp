@@ -201,6 +201,16 @@ void TScrollBox::MouseMove(TShiftState shift, int x, int y) {
     dragging_->SetPosition(offset * dragging_->MaxPosition() / free);
 }
 
+bool TScrollBox::MouseWheel(TShiftState shift, int deltaX, int deltaY, int linesPerNotch) {
+    const bool horizontal = deltaX != 0 || shift.Contains(ssShift);
+    const int delta = deltaX != 0 ? deltaX : deltaY;
+    TControlScrollBar& bar = horizontal ? horz_ : vert_;
+    if (delta == 0 || !bar.IsScrollBarVisible()) return false;
+    const int lines = (horizontal ? horzWheel_ : vertWheel_).Take(delta, linesPerNotch);
+    bar.SetPosition(SaturatedInt(bar.Position() - std::int64_t{lines} * bar.Increment()));
+    return true;
+}
+
 void TScrollBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     dragging_ = nullptr;
     TCustomControl::MouseUp(button, shift, x, y);

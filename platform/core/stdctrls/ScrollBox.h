@@ -4,6 +4,7 @@
 #include "platform/core/kernel/BorderStyle.h"
 #include "platform/core/kernel/ControlScrollBar.h"
 #include "platform/core/kernel/CustomControl.h"
+#include "platform/core/kernel/WheelSteps.h"
 #include "platform/core/widgetset/ScrollBoxPeer.h"
 
 class TScrollBox : public TCustomControl {
@@ -35,6 +36,9 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    // Lines of the vertical bar; of the horizontal one for a horizontal wheel or with Shift.
+    // A bar that does not show passes the turn on.
+    bool MouseWheel(TShiftState shift, int deltaX, int deltaY, int linesPerNotch) override;
     void Ctl3DChanged() override;
     void HandleNeeded() override;
 
@@ -52,4 +56,5 @@ private:
     bool updating_ = false;
     TControlScrollBar* dragging_ = nullptr;
     int dragOffset_ = 0;
+    TWheelSteps horzWheel_, vertWheel_;
 };

@@ -320,22 +320,88 @@ TEST_F(ComboBoxTest, SetItemIndexTakesAnExistingItemAndTypedTextStays) {
     EXPECT_EQ(Events, (Log{"key 90", "change item 2z", "key 90", "change item 2zz"}));
 }
 
-// Mended: keys in the closed edit, or the scroll bar, may leave the selection out of the
-// rows shown; the list opens with it in view, and the keys go on from the rows shown.
-TEST_F(ComboBoxTest, TheSelectionStaysInViewAfterTheEditsKeysOrTheScrollBar) {
+// FTopIndex follows only the keys of the open list: the scroll bar leaves it, the edit's
+// keys leave it and the scroll position, and the list opens where it was left, so the
+// selection may lie out of the rows shown. Each step: what is done, then the selection,
+// FTopIndex and the scroll position after it.
+struct ListStep { const char* what; std::function<void()> act; int index, topIndex, position; };
+
+void Play(TZuvexFlatComboBox* box, const std::vector<ListStep>& steps) {
+    for (const ListStep& s : steps) {
+        s.act();
+        Pump();
+        EXPECT_EQ(box->GetItemIndex(), s.index) << s.what;
+        EXPECT_EQ(box->TopIndex(), s.topIndex) << s.what;
+        EXPECT_EQ(box->ScrollBox()->VertScrollBar()->Position(), s.position) << s.what;
+    }
+}
+
+TEST_F(ComboBoxTest, TopIndexFollowsOnlyTheListsKeysAndTheListOpensWhereItWasLeft) {
     Fill(20);
     Ready();
-    Box->SetItemIndex(15);
+    auto listKey = [this](int qtKey) { return [this, qtKey] { ListKey(qtKey); }; };
+    auto open = [this] { Open(); };
+    // The thumb pressed, dragged above the track and let go.
+    auto dragBarToTop = [this] {
+        TScrollBox* box = Box->ScrollBox();
+        const TRect bar = box->BarRect(sbVertical);
+        const int x = (bar.Left + bar.Right) / 2, thumb = bar.Bottom - TScrollBox::kBarSize - 4;
+        SendMouse(box, QEvent::MouseButtonPress, x, thumb);
+        SendMouse(box, QEvent::MouseMove, x, bar.Top);
+        SendMouse(box, QEvent::MouseButtonRelease, x, bar.Top);
+    };
+    const std::vector<std::vector<ListStep>> scenarios = {
+        {
+            {"opened", open, -1, 0, 0},
+            {"End", listKey(Qt::Key_End), 19, 12, 12 * kRow},
+            {"Up, inside the rows shown", listKey(Qt::Key_Up), 18, 12, 12 * kRow},
+            {"Escape", listKey(Qt::Key_Escape), 18, 12, 12 * kRow},
+            {"opened again", open, 18, 12, 12 * kRow},
+            {"the scroll bar dragged to the top", dragBarToTop, 18, 12, 0},
+            {"Down, below FTopIndex + 6 no more", listKey(Qt::Key_Down), 19, 12, 0},
+            {"Up", listKey(Qt::Key_Up), 18, 12, 0},
+            {"Home", listKey(Qt::Key_Home), 0, 0, 0},
+        },
+        {
+            {"End in the closed edit", [this] { SendKey(EditWidget(), Qt::Key_End); }, 19, 0, 0},
+            {"opened", open, 19, 0, 0},
+            {"Up, at or below FTopIndex no more", listKey(Qt::Key_Up), 18, 0, 0},
+            {"Down, past FTopIndex + 6", listKey(Qt::Key_Down), 19, 12, kRow},
+            {"Down at the last item, past FTopIndex + 6 still", listKey(Qt::Key_Down), 19, 12, 2 * kRow},
+            {"End", listKey(Qt::Key_End), 19, 12, 12 * kRow},
+        },
+    };
+    for (const auto& steps : scenarios) {
+        Play(Box, steps);
+        Box->ComboFormHide();
+        Pump();
+    }
+}
+
+// The wheel over the open list moves the view only, three rows a notch, as dragging the
+// scroll bar does: the selection, the item index and FTopIndex stay, and the next key goes
+// on from FTopIndex. Each step from where the last one left.
+TEST_F(ComboBoxTest, TheWheelOverTheOpenListScrollsRowsAndLeavesSelectionAndTopIndex) {
+    Fill(20);
+    Box->SetItemIndex(2);
+    Ready();
     Open();
-    EXPECT_EQ(Position() / kRow, 15 - 7) << "opened with the selection on the last row";
-    ListKey(Qt::Key_Down);
-    EXPECT_EQ(Box->GetItemIndex(), 16);
-    EXPECT_EQ(Position() / kRow, 9);
-    Box->ScrollBox()->VertScrollBar()->SetPosition(0);  // the scroll bar
-    ListKey(Qt::Key_Up);
-    EXPECT_EQ(Box->GetItemIndex(), 15);
-    const int top = Position() / kRow;
-    EXPECT_TRUE(15 >= top && 15 < top + 8) << "top row " << top;
+    const int notch = QApplication::wheelScrollLines() * kRow;
+    auto wheel = [this](std::vector<int> turns) {
+        return [this, turns] {
+            for (int turn : turns) SendWheel(Box->ListBox(), 20, 5, {0, turn});
+        };
+    };
+    Play(Box, {
+        {"one notch towards the user", wheel({-120}), 2, 0, notch},
+        {"a touchpad's small steps", wheel({-15, -15, -15, -15, -15, -15, -15, -15}), 2, 0, 2 * notch},
+        {"past the end", wheel({-1200}), 2, 0, 12 * kRow},
+        {"one notch back", wheel({120}), 2, 0, 12 * kRow - notch},
+        {"Down, the selection inside FTopIndex's rows", [this] { ListKey(Qt::Key_Down); }, 3, 0, 12 * kRow - notch},
+        {"past the top", wheel({1200}), 3, 0, 0},
+    });
+    EXPECT_TRUE(List()->Visible());
+    EXPECT_EQ(Box->GetText(), "item 2") << "nothing taken";
 }
 
 TEST_F(ComboBoxTest, FormFilesKeepTheItemsAndOmitTheStoredDefaults) {

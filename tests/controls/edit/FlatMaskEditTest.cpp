@@ -128,7 +128,7 @@ TEST_F(FlatMaskEditTest, KeyEventsComeFromCodeWithTheBoxAsSenderAndCanChangeTheK
     for (const char* name : {"OnKeyDown", "OnKeyPress", "OnKeyUp"})
         EXPECT_EQ(TZuFlatMaskEdit::StaticClass().FindProperty(name), nullptr) << name << " is not published";
     EXPECT_NE(TZuFlatMaskEdit::StaticClass().FindProperty("OnChange"), nullptr);
-    EXPECT_NE(TPanel::StaticClass().FindProperty("OnKeyDown"), nullptr) << "the panel's own stay";
+    EXPECT_EQ(TPanel::StaticClass().FindProperty("OnKeyDown"), nullptr) << "nor does the panel";
 }
 
 TEST_F(FlatMaskEditTest, AutoSelectIsWrittenOnlyWhenFalse) {

@@ -51,6 +51,29 @@ TEST_F(ListBoxTest, AnIndexOutsideTheItemsSelectsNothing) {
     }
 }
 
+// The wheel moves the rows, three a notch here (the desktop's setting as Qt reports it),
+// never the selection, and stops at either end. Each step from where the last one left.
+TEST_F(ListBoxTest, TheWheelScrollsTheRowsAndLeavesTheSelection) {
+    for (int i = 7; i < 20; ++i) List->Items()->Add("item " + std::to_string(i));
+    List->SetItemIndex(1);
+    ShowForm();
+    const int lines = QApplication::wheelScrollLines();
+    ASSERT_EQ(List->LastTopIndex(), 20 - 5) << "five whole rows show";
+    struct Step { const char* what; std::vector<int> turns; int topIndex; } steps[] = {
+        {"one notch towards the user", {-120}, lines},
+        {"two notches", {-240}, 3 * lines},
+        {"a touchpad's small steps add up to a notch", {-15, -15, -15, -15, -15, -15, -15, -15}, 4 * lines},
+        {"past the end", {-1200}, 15},
+        {"one notch away from the user", {120}, 15 - lines},
+        {"past the top", {1200}, 0},
+    };
+    for (const Step& s : steps) {
+        for (int turn : s.turns) SendWheel(List, 20, 20, {0, turn});
+        EXPECT_EQ(List->TopIndex(), s.topIndex) << s.what;
+        EXPECT_EQ(List->ItemIndex(), 1) << s.what;
+    }
+}
+
 TEST_F(ListBoxTest, MadeTallerTheListShowsTheRowsAboveItsTopRow) {
     List->SetItemIndex(6);
     ASSERT_EQ(List->TopIndex(), 2) << "five rows fit: the last one scrolled into view";

@@ -2,6 +2,8 @@
 // client area narrows for them, the position is clamped, scrolling moves the children.
 #include "tests/support/FormFixture.h"
 
+#include <functional>
+
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/stdctrls/Panel.h"
 #include "platform/core/stdctrls/ScrollBox.h"
@@ -38,6 +40,37 @@ TEST_F(ScrollBoxTest, TheVerticalBarShowsOnlyWhileTheChildrenReachBelowTheClient
         EXPECT_EQ(WidgetOf(Child)->parentWidget()->width(), c.clientWidth) << "the viewport follows";
     }
     EXPECT_FALSE(Box->HorzScrollBar()->IsScrollBarVisible());
+}
+
+// Over the box or a child that does not scroll, even a disabled one, the wheel moves the
+// bar's lines (three a notch, the bar's Increment each): the vertical bar, the horizontal one
+// for a horizontal wheel or with Shift. A bar that does not show takes nothing. Each step
+// from where the last one left.
+TEST_F(ScrollBoxTest, TheWheelScrollsByTheBarsLinesWhereABarShows) {
+    Child->SetBounds(0, 0, 60, 250);
+    ShowForm();
+    auto* v = Box->VertScrollBar();
+    auto* h = Box->HorzScrollBar();
+    const int line = QApplication::wheelScrollLines() * v->Increment();
+    constexpr int kUnchanged = -1;
+    struct Step { const char* what; std::function<void()> before; QPoint turn; Qt::KeyboardModifiers mods; int vert, horz; };
+    const Step steps[] = {
+        {"one notch over the child", [] {}, {0, -120}, Qt::NoModifier, line, 0},
+        {"one notch back", [] {}, {0, 120}, Qt::NoModifier, 0, 0},
+        {"past the end", [] {}, {0, -2400}, Qt::NoModifier, 150, 0},
+        {"Shift, no horizontal bar", [] {}, {0, 120}, Qt::ShiftModifier, 150, 0},
+        {"Shift, with the horizontal bar", [this] { Child->SetWidth(250); }, {0, -120}, Qt::ShiftModifier, 150, line},
+        {"a horizontal wheel", [] {}, {-120, 0}, Qt::NoModifier, 150, 2 * line},
+        {"over a disabled child", [this] { Child->SetEnabled(false); }, {0, 120}, Qt::NoModifier, 150 - line, 2 * line},
+        {"the vertical bar hidden", [v] { v->SetVisible(false); }, {0, 120}, Qt::NoModifier, kUnchanged, 2 * line},
+    };
+    for (const Step& s : steps) {
+        s.before();
+        const int before = v->Position();
+        SendWheel(Child, 10, 10, s.turn, s.mods);
+        EXPECT_EQ(v->Position(), s.vert == kUnchanged ? before : s.vert) << s.what;
+        EXPECT_EQ(h->Position(), s.horz) << s.what;
+    }
 }
 
 TEST_F(ScrollBoxTest, ThePositionIsClampedToItsRangeAndMovesTheChildren) {
