@@ -38,6 +38,8 @@ public:
     ~TTestBus();
     const std::string& Address() const { return address_; }
     const std::string& Dir() const { return dir_.Path(); }
+    // The daemon's process, e.g. to stop it for a while.
+    pid_t Pid() const { return pid_; }
 
 private:
     TTempDir dir_;
