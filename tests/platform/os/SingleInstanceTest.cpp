@@ -14,12 +14,7 @@ namespace {
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "single_instance_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { UseCoreApplication(); }
     static TSingleInstance::TClaim Settled(const TSingleInstance& instance, int ms = 5000) {
         QElapsedTimer waited;
         waited.start();

@@ -17,12 +17,7 @@ namespace {
 
 class LocalTimeChange : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "system_events_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { UseCoreApplication(); }
     void SetUp() override {
         env.Set("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_events/socket");
         Write("Helsinki", "EET");

@@ -7,6 +7,9 @@
 #include <sys/types.h>
 #include <vector>
 
+// An application object for suites without one whose objects need an event loop; made once.
+void UseCoreApplication();
+
 // Sets environment variables for the lifetime of the object, restoring them afterwards.
 class TScopedEnv {
 public:
