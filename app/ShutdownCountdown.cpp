@@ -13,6 +13,8 @@
 
 namespace {
 constexpr std::int64_t kMinuteMs = 60'000;
+// What "+10 minutes" in the warning adds.
+constexpr std::int64_t kSnoozeMinutes = 10;
 }
 
 TShutdownCountdown::TShutdownCountdown(TTimer& steps, TCountdownView& view, TComponent* owner)
@@ -226,7 +228,7 @@ void TShutdownCountdown::Warn(int minutesLeft) {
     const std::string byMenu = "Right-click the Sonvara icon to pause.";
     const auto balloon = [this, summary, then, byMenu] { view_.Balloon(summary, then + "\n" + byMenu); };
     notifier_.OnFailed = balloon;
-    if (!notifier_.Show(summary, then, {{"pause", "Pause"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
+    if (!notifier_.Show(summary, then, {{"pause", "Pause"}, {"extend", "+10 minutes"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
                         byMenu))
         balloon();
 }
@@ -235,6 +237,8 @@ void TShutdownCountdown::WarningAction(const std::string& key) {
     if (state_ != TCountdownState::Counting) return;  // no longer counting
     if (key == "pause")
         Command();  // the same as Pause in the menu
+    else if (key == "extend")
+        Extend(kSnoozeMinutes);
     else if (key == "now")
         FinishNow();
     else if (key == "default")

@@ -58,8 +58,8 @@ private:
     void EndingAnswered(int kind, const struct TExitCapability& can);
     void RequestEnding(int kind);
     void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
-    // The warning before the request: a desktop notification with Pause and "now" buttons,
-    // else a balloon at the tray icon, else nothing.
+    // The warning before the request: a desktop notification with Pause, "+10 minutes"
+    // (Extend) and "now" buttons, else a balloon at the tray icon, else nothing.
     void Warn(int minutesLeft);
     void WarningAction(const std::string& key);
     void FinishNow();

@@ -168,6 +168,7 @@ class ProgramTest(ProgramCase):
         self.screen.click(*TRAY_ICON, button=3)
         wait_for(lambda: len(self.screen.windows()) > before, 5, "the menu")
         self.screen.xdotool("key", "Escape")
+        wait_for(lambda: len(self.screen.windows()) == before, 5, "the menu to close")
         self.screen.click(*TRAY_ICON, button=1)
         wait_for(lambda: self.screen.window_named(TITLE), 5, "the window to come back")
 

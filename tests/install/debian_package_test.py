@@ -22,6 +22,8 @@ EXPECTED_FILES = [
     "./usr/share/applications/org.example.Sonvara.desktop",
     "./usr/share/metainfo/org.example.Sonvara.metainfo.xml",
     "./usr/share/man/man1/sonvara.1.gz",
+    "./usr/share/bash-completion/completions/sonvara",
+    "./usr/share/dbus-1/interfaces/org.example.Sonvara.Timer.xml",
     "./usr/share/icons/hicolor/scalable/apps/org.example.Sonvara.svg",
 ] + [f"./usr/share/icons/hicolor/{n}x{n}/apps/org.example.Sonvara.png" for n in (16, 24, 32, 48, 64, 128, 256)]
 
