@@ -148,6 +148,23 @@ TEST_F(Warnings, TenMinutesMoreFromTheNotificationMoveTheRequestAndTheWarningsCo
     EXPECT_EQ(clock.monotonic, start + 25 * 60'000) << "the request ten minutes later";
 }
 
+TEST_F(Warnings, WhoHoldsTheEndingBackIsNamedInTheToolTipAndTheWarning) {
+    StartNotificationService("actions body");
+    env_.Set("DBUS_SYSTEM_BUS_ADDRESS", bus_->Address());
+    const TMock logind = TMock::Logind(*bus_);
+    logind.AddMethod(QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"), "",
+                     QStringLiteral("a(ssssuu)"),
+                     QStringLiteral("ret = [('shutdown', 'Backup', 'copying files', 'block', 1000, 7), "
+                                    "('shutdown', 'Network', 'saying goodbye', 'delay', 0, 8)]"));
+    StartDelay("15");
+    ASSERT_TRUE(PumpUntil([&] { return form->TrayIcon1->Hint().find("held back") != std::string::npos; }));
+    EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara process: 0% (held back by Backup: copying files)");
+    FireWarning();
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+    EXPECT_EQ(Notified()[0].value(4).toString(),
+              "Then it will power off the computer.\nHeld back now by Backup: copying files.");
+}
+
 TEST_F(Warnings, ClosingTheNotificationChangesNothing) {
     StartNotificationService("actions body");
     StartDelay("15");
