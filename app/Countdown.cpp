@@ -4,6 +4,7 @@
 
 #include "platform/core/rtl/DateUtils.h"
 #include "platform/core/rtl/NumberText.h"
+#include "platform/os/Logind.h"
 
 double DelayMinutes(const std::string& hours, const std::string& minutes) {
     const double h = TextToFloat(hours) * 60;
@@ -44,4 +45,22 @@ const char* EndingNowLabel(int kind) {
     static const char* const labels[5] = {"Log off now", "Log off now", "Power off now", "Restart now",
                                           "Power off now"};
     return kind >= 0 && kind < 5 ? labels[kind] : "Now";
+}
+
+std::vector<std::string> BlockersOf(int kind, const std::vector<TInhibitor>& locks, std::uint32_t ownPid) {
+    std::vector<std::string> blockers;
+    if (kind < 2 || kind > 4) return blockers;  // power off, restart, power off
+    for (const TInhibitor& lock : locks) {
+        if (lock.mode != "block" || lock.pid == ownPid) continue;
+        const std::string what = ":" + lock.what + ":";
+        if (what.find(":shutdown:") == std::string::npos) continue;
+        blockers.push_back(lock.who + (lock.why.empty() ? "" : ": " + lock.why));
+    }
+    return blockers;
+}
+
+std::string BlockerList(const std::vector<std::string>& blockers) {
+    std::string list;
+    for (const std::string& blocker : blockers) list += (list.empty() ? "" : ", ") + blocker;
+    return list;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/rtl/Clock.h"
 
@@ -24,5 +25,11 @@ std::optional<std::uint32_t> StepMilliseconds(double delayMinutes);
 constexpr unsigned kEndingFlags[5] = {4, 0, 8, 2, 1};
 // "forces processes to terminate." ... as the user reads the choice in messages.
 const char* EndingName(int kind);
+// The locks of other processes that would hold the ending of kind back, as "who: why":
+// block locks on shutdown for powering off and restarting; logging off takes none of them.
+std::vector<std::string> BlockersOf(int kind, const std::vector<struct TInhibitor>& locks, std::uint32_t ownPid);
+// "Backup: copying files, Burner: writing a disc".
+std::string BlockerList(const std::vector<std::string>& blockers);
+
 // The button that takes the ending at once: "Power off now", "Restart now", "Log off now".
 const char* EndingNowLabel(int kind);

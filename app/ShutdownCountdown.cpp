@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/Countdown.h"
 #include "platform/core/kernel/Application.h"
@@ -10,9 +11,13 @@
 #include "platform/core/stdctrls/Timer.h"
 #include "platform/os/Beep.h"
 #include "platform/os/ExitWindows.h"
+#include "platform/os/Logind.h"
 
 namespace {
 constexpr std::int64_t kMinuteMs = 60'000;
+constexpr int kBlockersTimeoutMs = 5000;
+// What "+10 minutes" in the warning adds.
+constexpr std::int64_t kSnoozeMinutes = 10;
 }
 
 TShutdownCountdown::TShutdownCountdown(TTimer& steps, TCountdownView& view, TComponent* owner)
@@ -31,6 +36,7 @@ std::string TShutdownCountdown::ProgressHint() const {
     std::string notes;
     if (!extendedUntil_.empty()) notes = "until " + extendedUntil_;
     if (passwordAtEnd_) notes += (notes.empty() ? "" : "; ") + std::string("a password will be asked");
+    if (!blockers_.empty()) notes += std::string(notes.empty() ? "" : "; ") + "held back by " + blockers_;
     return "Sonvara process: " + std::to_string(progress_) + "%" + (notes.empty() ? "" : " (" + notes + ")");
 }
 
@@ -76,6 +82,7 @@ void TShutdownCountdown::Command() {
     // The system is asked without waiting; an answer that comes at once keeps a refused
     // countdown from starting, a later one stops it.
     ++serial_;
+    blockers_.clear();
     startRefused_ = false;
     asking_ = true;
     AskEnding(fields.kind);
@@ -99,7 +106,21 @@ void TShutdownCountdown::Command() {
     systemEvents_.Watch();
     view_.EnableInputs(false);
     view_.HideToTray();
+    AskBlockers(fields.kind, [] {});
     Changed();
+}
+
+void TShutdownCountdown::AskBlockers(int kind, std::function<void()> then) {
+    const std::weak_ptr<char> alive = alive_;
+    const int serial = serial_;
+    TLogind(kBlockersTimeoutMs).ListInhibitorsAsync([this, alive, serial, kind, then = std::move(then)](
+                                                        const TOsResult&, const std::vector<TInhibitor>& locks) {
+        if (alive.expired() || serial != serial_) return;
+        // A list that could not be had names nobody: the request at the end will tell.
+        blockers_ = BlockerList(BlockersOf(kind, locks, static_cast<std::uint32_t>(getpid())));
+        if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
+        Application->Guard([&] { then(); });
+    });
 }
 
 void TShutdownCountdown::Pause() {
@@ -215,18 +236,27 @@ void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason,
         Changed();
     }
     view_.BringBack();
-    view_.Tell("Sonvara could not " + std::string(EndingName(kind)) + ".\n\n" + reason, MB_OK | MB_ICONERROR);
+    view_.Tell("Sonvara could not " + std::string(EndingName(kind)) + ".\n\n" +
+                   (blockers_.empty() ? "" : "Held back by " + blockers_ + ".\n\n") + reason,
+               MB_OK | MB_ICONERROR);
 }
 
 void TShutdownCountdown::Warn(int minutesLeft) {
+    // Who holds the ending back is asked now, and named in the warning.
+    AskBlockers(view_.Fields().kind, [this, minutesLeft] { WarnNow(minutesLeft); });
+}
+
+void TShutdownCountdown::WarnNow(int minutesLeft) {
+    if (state_ != TCountdownState::Counting) return;
     const int kind = view_.Fields().kind;
     const std::string left = std::to_string(minutesLeft) + (minutesLeft == 1 ? " minute" : " minutes");
     const std::string summary = "Sonvara: " + left + " left";
-    const std::string then = "Then it will " + std::string(EndingName(kind)) + ".";
+    const std::string then = "Then it will " + std::string(EndingName(kind)) + "." +
+                             (blockers_.empty() ? "" : "\nHeld back now by " + blockers_ + ".");
     const std::string byMenu = "Right-click the Sonvara icon to pause.";
     const auto balloon = [this, summary, then, byMenu] { view_.Balloon(summary, then + "\n" + byMenu); };
     notifier_.OnFailed = balloon;
-    if (!notifier_.Show(summary, then, {{"pause", "Pause"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
+    if (!notifier_.Show(summary, then, {{"pause", "Pause"}, {"extend", "+10 minutes"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
                         byMenu))
         balloon();
 }
@@ -235,6 +265,8 @@ void TShutdownCountdown::WarningAction(const std::string& key) {
     if (state_ != TCountdownState::Counting) return;  // no longer counting
     if (key == "pause")
         Command();  // the same as Pause in the menu
+    else if (key == "extend")
+        Extend(kSnoozeMinutes);
     else if (key == "now")
         FinishNow();
     else if (key == "default")

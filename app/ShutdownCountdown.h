@@ -58,9 +58,12 @@ private:
     void EndingAnswered(int kind, const struct TExitCapability& can);
     void RequestEnding(int kind);
     void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
-    // The warning before the request: a desktop notification with Pause and "now" buttons,
-    // else a balloon at the tray icon, else nothing.
+    // The warning before the request: a desktop notification with Pause, "+10 minutes"
+    // (Extend) and "now" buttons, else a balloon at the tray icon, else nothing.
     void Warn(int minutesLeft);
+    void WarnNow(int minutesLeft);
+    // Asks logind who holds the ending back now (without waiting), then runs then.
+    void AskBlockers(int kind, std::function<void()> then);
     void WarningAction(const std::string& key);
     void FinishNow();
     // Aims the remaining steps at the moment asked for again, after a sleep or a change of
@@ -90,6 +93,8 @@ private:
     std::int64_t deadlineEpochMs_ = 0;
     // After Extend, the tool tip says until when: "22:10".
     std::string extendedUntil_;
+    // The other programs' locks that hold the ending back, as last asked: "Backup: copying files".
+    std::string blockers_;
     // The system will ask for a password when the request comes.
     bool passwordAtEnd_ = false;
     // While the start asks the system, and whether the answer, come at once, refused.

@@ -5,8 +5,11 @@
 // window is up. SIGTERM, SIGINT and SIGHUP end the program as Exit does.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/Registration.h"
@@ -16,12 +19,16 @@
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/os/Bus.h"
+#include "platform/os/BusProbe.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationSignals.h"
 #include "platform/qt/QtWidgetSet.h"
 
 namespace {
 
+// How long a start waits for the session bus and the running timer before it runs a timer of
+// its own: short, since a window is expected.
+constexpr int kBusAnswerMs = 500;
 constexpr int kAnswerTimeoutMs = 2000;
 
 void Print(const TTimerClient::TResult& result) {
@@ -29,10 +36,31 @@ void Print(const TTimerClient::TResult& result) {
     std::fputs(result.err.c_str(), stderr);
 }
 
+// Whether the daemon at address answers within ms (see TBusProbe).
+bool BusAnswers(const std::string& address, int ms) {
+    std::optional<bool> answered;
+    QEventLoop wait;
+    const TBusProbe probe(address, [&](bool yes) {
+        answered = yes;
+        wait.quit();
+    });
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    if (!answered) wait.exec();
+    return answered.value_or(false);
+}
+
 // Hands the request to the timer running in this session; false when none answered.
 bool HandToRunningTimer(const TCommandLine& line, int* status) {
     const std::string address = BusAddress(TBusKind::Session);
     if (address.empty()) return false;
+    if (!BusAnswers(address, kBusAnswerMs)) {
+        std::fputs("sonvara: the session bus does not answer; this start runs on its own\n", stderr);
+        // Qt's own use of the session bus (the tray, accessibility) would wait for it: it does
+        // without, and this program reaches the bus itself once it answers.
+        SetSessionBusAddress(address);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        return false;
+    }
     const QString name = QStringLiteral("sonvara-client");
     bool handed = false;
     {
@@ -45,7 +73,7 @@ bool HandToRunningTimer(const TCommandLine& line, int* status) {
                 *status = result.status;
                 handed = true;
             } else {
-                std::fputs("sonvara: the running timer does not answer; starting a timer of its own\n", stderr);
+                std::fputs("sonvara: the running timer does not answer; this start runs on its own\n", stderr);
             }
         }
     }
@@ -70,6 +98,22 @@ void ApplyHere(const TCommandLine& line, TTimerService& service) {
         std::fputs(TTimerClient::StatusText(service.Properties()).c_str(), stdout);
         std::fflush(stdout);
     }
+}
+
+// Another start claimed the name first: it takes the request (and shows itself), and this
+// one, which has not applied it, ends.
+void HandOverAndEnd(const TCommandLine& line, const TBusConnection& bus) {
+    const TBusObject timer{TTimerService::BusName(), TTimerService::ObjectPath(), TTimerService::Interface(),
+                           "the running timer"};
+    const auto end = [](const TBusReply&) { Application->Terminate(); };
+    const QString command = QString::fromStdString(line.command.empty() ? "Show" : line.command);
+    const QVariantList args = line.command == "Extend" ? QVariantList{line.extendMinutes} : QVariantList{};
+    if (line.configure)
+        bus.CallAsync(timer, QStringLiteral("Configure"),
+                      {QString::fromStdString(line.settings.mode), static_cast<uint>(line.settings.hours),
+                       static_cast<uint>(line.settings.minutes), QString::fromStdString(line.settings.action)},
+                      kAnswerTimeoutMs, false, [](const TBusReply&) {});
+    bus.CallAsync(timer, command, args, kAnswerTimeoutMs, false, end);
 }
 
 }  // namespace
@@ -109,15 +153,21 @@ int main(int argc, char** argv) {
         Application->SetTitle("Sonvara 1.21");
         Application->CreateForm(SonvaraMainForm);
         TTimerService service(SonvaraMainForm->Countdown(), *SonvaraMainForm, [] { Application->Terminate(); });
-        // One per session bus, under the name the desktop knows the program by.
+        // One per session bus, under the name the desktop knows the program by. The request
+        // is applied once the name is ours, or once the bus has had its time to answer.
         TSingleInstance instance(TTimerService::BusName(),
                                  [&service](const QDBusConnection& bus) { service.Publish(bus); });
-        if (instance.Running()) {
-            // Another start got there first: it takes the request.
-            int status = 0;
-            if (HandToRunningTimer(line, &status)) return status;
-        }
-        QTimer::singleShot(0, [&line, &service] { Application->Guard([&] { ApplyHere(line, service); }); });
+        bool applied = false;
+        const auto apply = [&] {
+            if (std::exchange(applied, true)) return;
+            Application->Guard([&] { ApplyHere(line, service); });
+        };
+        instance.OnSettled = [&](TSingleInstance::TClaim claim) {
+            if (claim != TSingleInstance::TClaim::Taken || applied) return apply();
+            SonvaraMainForm->HideToTray();
+            HandOverAndEnd(line, instance.Bus());
+        };
+        QTimer::singleShot(kBusAnswerMs, apply);
         Application->Run();
     } catch (const Exception& e) {
         Application->ShowException(e);

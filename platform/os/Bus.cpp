@@ -68,11 +68,18 @@ QString NextConnectionName() {
 
 }  // namespace
 
+namespace {
+std::string gSessionBusAddress;
+}
+
+void SetSessionBusAddress(std::string address) { gSessionBusAddress = std::move(address); }
+
 std::string BusAddress(TBusKind kind) {
     if (kind == TBusKind::System) {
         const std::string address = Env("DBUS_SYSTEM_BUS_ADDRESS");
         return address.empty() ? "unix:path=/run/dbus/system_bus_socket" : address;
     }
+    if (!gSessionBusAddress.empty()) return gSessionBusAddress;
     std::string address = Env("DBUS_SESSION_BUS_ADDRESS");
     if (!address.empty()) return address;
     // Where systemd's user manager puts the session bus when nobody exported the address.

@@ -23,6 +23,10 @@ enum class TBusKind { System, Session };
 // The environment's address when set; otherwise the system bus's well-known socket, or
 // the session bus in $XDG_RUNTIME_DIR. Empty when no session bus can be found.
 std::string BusAddress(TBusKind kind);
+// The session bus's address from now on, whatever the environment says; empty goes back to
+// the environment. For a program that keeps a bus which does not answer away from code that
+// would wait for it (Qt's own), and reaches it itself once it answers.
+void SetSessionBusAddress(std::string address);
 
 // One object on the bus; label names the service in reasons ("the login manager").
 struct TBusObject {

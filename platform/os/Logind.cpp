@@ -1,5 +1,6 @@
 #include "platform/os/Logind.h"
 
+#include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <algorithm>
 
@@ -126,6 +127,28 @@ void TLogind::SessionOfProcessAsync(std::uint32_t pid, TSessionHandler done) con
                                                   const TOsResult result = SessionIdOf(idReply, path, &id);
                                                   done(result, id);
                                               });
+                    });
+}
+
+void TLogind::ListInhibitorsAsync(TInhibitorsHandler done) const {
+    bus_->CallAsync(kManager, QStringLiteral("ListInhibitors"), {}, queryTimeoutMs_, false,
+                    [bus = bus_, done = std::move(done)](const TBusReply& reply) {
+                        std::vector<TInhibitor> locks;
+                        if (reply.result.ok) {
+                            const QDBusArgument list = reply.values.value(0).value<QDBusArgument>();
+                            list.beginArray();
+                            while (!list.atEnd()) {
+                                QString what, who, why, mode;
+                                uint uid = 0, pid = 0;
+                                list.beginStructure();
+                                list >> what >> who >> why >> mode >> uid >> pid;
+                                list.endStructure();
+                                locks.push_back({what.toStdString(), who.toStdString(), why.toStdString(),
+                                                 mode.toStdString(), uid, pid});
+                            }
+                            list.endArray();
+                        }
+                        done(reply.result, locks);
                     });
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/os/OsResult.h"
 
@@ -20,6 +21,14 @@ enum class TCapability { Yes, Challenge, No, NotApplicable, Unknown };
 TCapability CapabilityFromText(std::string_view text);
 
 using TOsResultHandler = std::function<void(const TOsResult&)>;
+
+// One of logind's inhibitor locks: what it holds back ("shutdown:sleep"), who holds it and
+// why, its mode ("block" or "delay"), and the holder's user and process.
+struct TInhibitor {
+    std::string what, who, why, mode;
+    std::uint32_t uid = 0, pid = 0;
+};
+using TInhibitorsHandler = std::function<void(const TOsResult&, const std::vector<TInhibitor>&)>;
 // The capability, and on failure (Unknown) why.
 using TCapabilityHandler = std::function<void(TCapability, const TOsResult& failure)>;
 using TSessionHandler = std::function<void(const TOsResult&, const std::string& id)>;
@@ -51,6 +60,9 @@ public:
     // Id property: object paths escape ids, so the path is not the id).
     TOsResult SessionOfProcess(std::uint32_t pid, std::string* id) const;
     void SessionOfProcessAsync(std::uint32_t pid, TSessionHandler done) const;
+
+    // The locks held now (ListInhibitors), without waiting.
+    void ListInhibitorsAsync(TInhibitorsHandler done) const;
     TOsResult TerminateSession(const std::string& id) const;
 
 private:

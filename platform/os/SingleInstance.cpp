@@ -1,40 +1,36 @@
 #include "platform/os/SingleInstance.h"
 
-#include <QDBusConnectionInterface>
-
 #include "platform/os/Bus.h"
 
 namespace {
 
-QString NextConnectionName() {
-    static int counter = 0;
-    return QStringLiteral("single-instance-%1").arg(++counter);
-}
+const TBusObject kBus{QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                      QStringLiteral("org.freedesktop.DBus"), "the desktop session bus"};
+constexpr uint kDoNotQueue = 4;
+constexpr uint kPrimaryOwner = 1;
+constexpr int kClaimTimeoutMs = 5000;
 
 }  // namespace
 
 TSingleInstance::TSingleInstance(const QString& name, std::function<void(const QDBusConnection&)> publish)
-    : name_(name), connectionName_(NextConnectionName()), connection_(connectionName_) {
-    const std::string address = BusAddress(TBusKind::Session);
-    if (address.empty()) {
-        state_ = TOsResult::Failure(TOsError::NoBus, "No bus: no desktop session bus is known");
-        return;
-    }
-    connection_ = QDBusConnection::connectToBus(QString::fromStdString(address), connectionName_);
-    if (!connection_.isConnected() || !connection_.interface()) {
-        state_ = TOsResult::Failure(TOsError::NoBus, "No bus: cannot connect to the desktop session bus at " + address);
-        return;
-    }
-    if (publish) publish(connection_);
-    const auto reply = connection_.interface()->registerService(name_, QDBusConnectionInterface::DontQueueService,
-                                                                QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid()) {
-        state_ = BusFailure(reply.error().name(), reply.error().message(), "the desktop session bus",
-                            QStringLiteral("RequestName"), -1);
-        return;
-    }
-    running_ = reply.value() != QDBusConnectionInterface::ServiceRegistered;
-    state_ = TOsResult::Success();
+    : name_(name), bus_(std::make_shared<TBusConnection>(TBusKind::Session)) {
+    const std::weak_ptr<char> alive = alive_;
+    bus_->WhenSettled([this, alive, publish = std::move(publish)] {
+        if (alive.expired()) return;
+        if (!bus_->State().ok) return Settle(TClaim::NoBus);
+        if (publish) publish(bus_->Connection());
+        bus_->CallAsync(kBus, QStringLiteral("RequestName"), {name_, kDoNotQueue}, kClaimTimeoutMs, false,
+                        [this, alive](const TBusReply& reply) {
+                            if (alive.expired()) return;
+                            if (!reply.result.ok) return Settle(TClaim::NoBus);
+                            Settle(reply.values.value(0).toUInt() == kPrimaryOwner ? TClaim::Owned : TClaim::Taken);
+                        });
+    });
 }
 
-TSingleInstance::~TSingleInstance() { QDBusConnection::disconnectFromBus(connectionName_); }
+TSingleInstance::~TSingleInstance() = default;
+
+void TSingleInstance::Settle(TClaim claim) {
+    claim_ = claim;
+    if (OnSettled) OnSettled(claim);
+}

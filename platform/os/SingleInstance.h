@@ -1,13 +1,16 @@
 #pragma once
 // One running instance per session bus: the first instance owns the program's name there
-// and answers on it with an object of its own; a later start finds the name taken and talks
-// to that object instead.
+// and answers on it with objects of its own; a later start finds the name taken and talks
+// to those objects instead. Nothing here waits: the bus is reached and the name claimed in
+// the background, and the answer comes through OnSettled.
 #include <QDBusConnection>
 #include <QString>
 #include <functional>
-#include <string>
+#include <memory>
 
 #include "platform/os/OsResult.h"
+
+class TBusConnection;
 
 class TSingleInstance {
 public:
@@ -18,16 +21,25 @@ public:
     TSingleInstance(const TSingleInstance&) = delete;
     TSingleInstance& operator=(const TSingleInstance&) = delete;
 
-    // Whether another instance owns the name.
-    bool Running() const { return running_; }
+    enum class TClaim {
+        Pending,  // the bus has not answered yet
+        Owned,    // this instance owns the name
+        Taken,    // another instance owns it
+        NoBus,    // no session bus to claim it on: this instance runs on its own
+    };
+    TClaim Claim() const { return claim_; }
     const QString& Name() const { return name_; }
-    // Without a session bus there is no one to tell: every start runs on its own.
-    const TOsResult& State() const { return state_; }
+    // The connection the name is claimed on, once it stands.
+    const TBusConnection& Bus() const { return *bus_; }
+
+    // Called from the event loop once the claim is Owned, Taken or NoBus.
+    std::function<void(TClaim)> OnSettled;
 
 private:
+    void Settle(TClaim claim);
+
     QString name_;
-    QString connectionName_;
-    QDBusConnection connection_;
-    TOsResult state_;
-    bool running_ = false;
+    std::shared_ptr<TBusConnection> bus_;
+    TClaim claim_ = TClaim::Pending;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

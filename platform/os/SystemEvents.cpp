@@ -1,10 +1,13 @@
 #include "platform/os/SystemEvents.h"
 
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <string>
+#include <sys/stat.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -12,8 +15,6 @@
 #include "platform/os/BusSignal.h"
 
 namespace {
-
-const char* const kLocalTime = "/etc/localtime";
 
 // Armed a century ahead on the real-time clock with TFD_TIMER_CANCEL_ON_SET: it does not
 // fire, but a read fails with ECANCELED once the clock has been set.
@@ -25,7 +26,7 @@ bool ArmClockTimer(int fd) {
 
 }  // namespace
 
-TSystemEvents::TSystemEvents() = default;
+TSystemEvents::TSystemEvents(std::string localTimePath) : localTimePath_(std::move(localTimePath)) {}
 
 TSystemEvents::~TSystemEvents() { Stop(); }
 
@@ -80,15 +81,36 @@ void TSystemEvents::WatchClock() {
     });
 }
 
+std::string TSystemEvents::LocalTimeIdentity() const {
+    // The link's own target and what it leads to: replacing the link (ln -sf, a rename over
+    // it) changes the first, rewriting the zone file the second.
+    char target[4096];
+    const ssize_t length = readlink(localTimePath_.c_str(), target, sizeof target);
+    struct stat st {};
+    const bool found = stat(localTimePath_.c_str(), &st) == 0;
+    return (length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string()) + "|" +
+           (found ? std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) +
+                        ":" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec)
+                  : std::string("none"));
+}
+
 void TSystemEvents::WatchLocalTime() {
+    // The file is watched through its link, and the folder for the link itself being
+    // replaced, which nothing else announces.
     localTime_ = std::make_unique<QFileSystemWatcher>();
-    localTime_->addPath(QString::fromLatin1(kLocalTime));
-    QObject::connect(localTime_.get(), &QFileSystemWatcher::fileChanged, [this] {
-        // Replacing the file drops the watch on it: watch the new one.
-        if (!localTime_->files().contains(QString::fromLatin1(kLocalTime)))
-            localTime_->addPath(QString::fromLatin1(kLocalTime));
+    const QString file = QString::fromStdString(localTimePath_);
+    localTime_->addPath(file);
+    localTime_->addPath(QFileInfo(file).absolutePath());
+    localTimeIdentity_ = LocalTimeIdentity();
+    const auto changed = [this, file] {
+        if (!localTime_->files().contains(file)) localTime_->addPath(file);  // a replaced file drops its watch
+        const std::string identity = LocalTimeIdentity();
+        if (identity == localTimeIdentity_) return;  // another file of the folder
+        localTimeIdentity_ = identity;
         ClockChanged();
-    });
+    };
+    QObject::connect(localTime_.get(), &QFileSystemWatcher::fileChanged, changed);
+    QObject::connect(localTime_.get(), &QFileSystemWatcher::directoryChanged, changed);
 }
 
 void TSystemEvents::ClockChanged() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/Countdown.h"
+#include "platform/os/Logind.h"
 
 TEST(Countdown, FieldsReadAsTheRunTimeReadsNumbers) {
     struct Case {
@@ -43,4 +44,32 @@ TEST(Countdown, AClockTimeCountsFromTheCurrentSecondAndMeansTomorrowWhenPassed) 
                           Case{"6", "59.5", 7, 0, 10, 24 * 60 - 0.5 - 10.0 / 60}})
         EXPECT_DOUBLE_EQ(ClockDelayMinutes(c.hours, c.minutes, c.h, c.m, c.s), c.delay)
             << c.hours << ":" << c.minutes << " at " << c.h << ":" << c.m << ":" << c.s;
+}
+
+TEST(Blockers, OnlyOtherProgramsBlockLocksOnShutdownHoldBackPoweringOffAndRestarting) {
+    const std::uint32_t self = 4242;
+    struct Case {
+        TInhibitor lock;
+        bool blocksPowerOff;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{"shutdown", "Backup", "copying files", "block", 1000, 7}, true},
+             {{"sleep:shutdown:idle", "Burner", "writing a disc", "block", 0, 8}, true},
+             {{"shutdown", "Updates", "", "block", 0, 9}, true},
+             {{"shutdown", "Network", "saying goodbye", "delay", 0, 10}, false},
+             {{"sleep", "Player", "playing", "block", 1000, 11}, false},
+             {{"handle-power-key", "Desktop", "its own dialog", "block", 1000, 12}, false},
+             {{"shutdownx", "Odd", "no such what", "block", 1000, 13}, false},
+             {{"shutdown", "Sonvara", "our own", "block", 1000, self}, false},
+         }) {
+        SCOPED_TRACE(c.lock.who);
+        for (const int kind : {2, 3, 4})
+            EXPECT_EQ(BlockersOf(kind, {c.lock}, self).size(), c.blocksPowerOff ? 1u : 0u) << kind;
+        for (const int kind : {0, 1}) EXPECT_TRUE(BlockersOf(kind, {c.lock}, self).empty()) << "logging off";
+    }
+    const std::vector<TInhibitor> three{{"shutdown", "Backup", "copying files", "block", 1000, 7},
+                                        {"shutdown", "Updates", "", "block", 0, 9},
+                                        {"shutdown", "Burner", "writing a disc", "block", 0, 8}};
+    EXPECT_EQ(BlockerList(BlockersOf(4, three, self)), "Backup: copying files, Updates, Burner: writing a disc");
+    EXPECT_EQ(BlockerList({}), "");
 }

@@ -7,42 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/ShutdownCountdown.h"
-#include "platform/core/classes/Component.h"
-#include "platform/core/stdctrls/Timer.h"
-#include "tests/app/Recorders.h"
+#include "tests/app/CountdownFixture.h"
 
 namespace {
 
-class Countdown : public ::testing::Test {
+class Countdown : public CountdownFixture {
 protected:
     void SetUp() override {
-        SetClockSource(&clock);
-        SetSessionControl(&session);
-        SetBeeper(&beeper);
-        owner = std::make_unique<TComponent>(nullptr);
-        steps = new TTimer(owner.get());
-        steps->SetEnabled(false);
-        countdown = std::make_unique<TShutdownCountdown>(*steps, view, owner.get());
-        steps->OnTimer = TNotifyEvent([this](TObject*) { countdown->Step(); });
+        CountdownFixture::SetUp();
         countdown->OnChanged = [this] { ++changes; };
-    }
-    void TearDown() override {
-        countdown.reset();
-        owner.reset();
-        SetClockSource(nullptr);
-        SetSessionControl(nullptr);
-        SetBeeper(nullptr);
-    }
-    // Time passes awake, to the next step, n times (or until the request).
-    void Steps(int n) {
-        for (int i = 0; i < n && session.requests.empty(); ++i) {
-            const std::int64_t ms = steps->NextDueMs() - clock.monotonic;
-            clock.monotonic += ms;
-            clock.boot += ms;
-            clock.epoch += ms;
-            steps->AlarmFromPeer();
-        }
     }
     // The moment of the request, counted on the monotonic clock.
     std::int64_t RequestAt() {
@@ -53,13 +26,6 @@ protected:
         return countdown->WarningTimer()->Enabled() ? countdown->WarningTimer()->NextDueMs() : -1;
     }
 
-    TestClock clock;
-    RecordingSession session;
-    RecordingBeeper beeper;
-    RecordingView view;
-    std::unique_ptr<TComponent> owner;
-    TTimer* steps = nullptr;
-    std::unique_ptr<TShutdownCountdown> countdown;
     int changes = 0;
 };
 

@@ -10,27 +10,17 @@
 
 #include <memory>
 
-#include "app/ShutdownCountdown.h"
 #include "app/TimerService.h"
-#include "platform/core/classes/Component.h"
-#include "platform/core/stdctrls/Timer.h"
 #include "platform/os/BusSignal.h"
-#include "tests/app/Recorders.h"
+#include "tests/app/CountdownFixture.h"
 #include "tests/platform/os/TestBus.h"
 
 namespace {
 
-class TimerService : public ::testing::Test {
+class TimerService : public CountdownFixture {
 protected:
     void SetUp() override {
-        SetClockSource(&clock);
-        SetSessionControl(&session);
-        SetBeeper(&beeper);
-        owner = std::make_unique<TComponent>(nullptr);
-        steps = new TTimer(owner.get());
-        steps->SetEnabled(false);
-        countdown = std::make_unique<TShutdownCountdown>(*steps, view, owner.get());
-        steps->OnTimer = TNotifyEvent([this](TObject*) { countdown->Step(); });
+        CountdownFixture::SetUp();
         service = std::make_unique<TTimerService>(*countdown, view, [this] { ++quits; });
         server = QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), QStringLiteral("timer-server"));
         service->Publish(server);
@@ -47,11 +37,7 @@ protected:
         service.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("timer-client"));
         QDBusConnection::disconnectFromBus(QStringLiteral("timer-server"));
-        countdown.reset();
-        owner.reset();
-        SetClockSource(nullptr);
-        SetSessionControl(nullptr);
-        SetBeeper(nullptr);
+        CountdownFixture::TearDown();
     }
 
     // A call from the client, with the event loop turning until the answer.
@@ -74,24 +60,8 @@ protected:
         while (!pending.isFinished() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 10);
         return pending.reply();
     }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) {
-            const std::int64_t ms = steps->NextDueMs() - clock.monotonic;
-            clock.monotonic += ms;
-            clock.boot += ms;
-            clock.epoch += ms;
-            steps->AlarmFromPeer();
-        }
-    }
 
-    TestClock clock;
-    RecordingSession session;
-    RecordingBeeper beeper;
-    RecordingView view;
     TTestBus bus;
-    std::unique_ptr<TComponent> owner;
-    TTimer* steps = nullptr;
-    std::unique_ptr<TShutdownCountdown> countdown;
     std::unique_ptr<TTimerService> service;
     QDBusConnection server{QStringLiteral("none")}, client{QStringLiteral("none")};
     std::unique_ptr<TBusSignal> changes;

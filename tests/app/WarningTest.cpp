@@ -92,7 +92,7 @@ TEST_F(Warnings, ANotificationWithTheEndingTheTimeLeftTheIconAndTwoButtons) {
     EXPECT_EQ(first.value(3).toString(), "Sonvara: 5 minutes left");
     EXPECT_EQ(first.value(4).toString(), "Then it will restart the computer.");
     EXPECT_EQ(first.value(5).toStringList(),
-              (QStringList{"pause", "Pause", "now", "Restart now", "default", "Show"}));
+              (QStringList{"pause", "Pause", "extend", "+10 minutes", "now", "Restart now", "default", "Show"}));
     const QVariantMap hints = qdbus_cast<QVariantMap>(first.value(6).value<QDBusArgument>());
     EXPECT_TRUE(hints.contains("image-data")) << "the program's icon goes with it";
 
@@ -128,6 +128,41 @@ TEST_F(Warnings, PauseFromTheNotificationIsPauseFromTheMenuAndNowTakesTheEndingA
     EXPECT_EQ(session.requests, (std::vector<UINT>{1u}));
     EXPECT_EQ(beeper.beeps, 1);
     EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(Warnings, TenMinutesMoreFromTheNotificationMoveTheRequestAndTheWarningsComeAgain) {
+    StartNotificationService("actions body");
+    const std::int64_t start = clock.monotonic;
+    StartDelay("15");
+    FireWarning();  // five minutes left
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+    Settle();
+    Click(1, "extend");
+    ASSERT_TRUE(PumpUntil([&] { return form->TrayIcon1->Hint().find("until") != std::string::npos; }));
+    EXPECT_EQ(NextWarning(), start + 25 * 60'000 - 5 * 60'000) << "five minutes before the new moment";
+    EXPECT_EQ(daemon_->CallsOf(QStringLiteral("CloseNotification")).size(), 1u) << "it spoke of the old moment";
+    while (session.requests.empty() && form->Timer1->Enabled()) {
+        clock.monotonic = form->Timer1->NextDueMs();
+        form->Timer1->AlarmFromPeer();
+    }
+    EXPECT_EQ(clock.monotonic, start + 25 * 60'000) << "the request ten minutes later";
+}
+
+TEST_F(Warnings, WhoHoldsTheEndingBackIsNamedInTheToolTipAndTheWarning) {
+    StartNotificationService("actions body");
+    env_.Set("DBUS_SYSTEM_BUS_ADDRESS", bus_->Address());
+    const TMock logind = TMock::Logind(*bus_);
+    logind.AddMethod(QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"), "",
+                     QStringLiteral("a(ssssuu)"),
+                     QStringLiteral("ret = [('shutdown', 'Backup', 'copying files', 'block', 1000, 7), "
+                                    "('shutdown', 'Network', 'saying goodbye', 'delay', 0, 8)]"));
+    StartDelay("15");
+    ASSERT_TRUE(PumpUntil([&] { return form->TrayIcon1->Hint().find("held back") != std::string::npos; }));
+    EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara process: 0% (held back by Backup: copying files)");
+    FireWarning();
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+    EXPECT_EQ(Notified()[0].value(4).toString(),
+              "Then it will power off the computer.\nHeld back now by Backup: copying files.");
 }
 
 TEST_F(Warnings, ClosingTheNotificationChangesNothing) {

@@ -168,6 +168,7 @@ class ProgramTest(ProgramCase):
         self.screen.click(*TRAY_ICON, button=3)
         wait_for(lambda: len(self.screen.windows()) > before, 5, "the menu")
         self.screen.xdotool("key", "Escape")
+        wait_for(lambda: len(self.screen.windows()) == before, 5, "the menu to close")
         self.screen.click(*TRAY_ICON, button=1)
         wait_for(lambda: self.screen.window_named(TITLE), 5, "the window to come back")
 
@@ -195,11 +196,13 @@ class ProgramTest(ProgramCase):
         time.sleep(0.5)
         self.assertEqual(len(self.windows_titled(TITLE)), 1)
         self.assertIsNone(self.process.poll())
-        # The name is one per session bus, whatever login session a start comes from.
-        other = self.spawn(dict(self.env, XDG_SESSION_ID="other"))
-        self.others.append(other)
-        self.assertEqual(other.wait(10), 0)
-        self.assertEqual(len(self.windows_titled(TITLE)), 1)
+        # The name is one per session bus, whatever login session a start comes from, an id
+        # too long for a bus name included.
+        for session in ("other", "s" * 300):
+            other = self.spawn(dict(self.env, XDG_SESSION_ID=session))
+            self.others.append(other)
+            self.assertEqual(other.wait(10), 0)
+            self.assertEqual(len(self.windows_titled(TITLE)), 1)
 
     def test_sigterm_and_sigint_end_it_cleanly_without_a_request(self):
         for sig, about in ((signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGHUP, False),

@@ -78,6 +78,18 @@ class ScriptTest(program_test.ProgramCase):
         self.assertAlmostEqual(at - resumed, 120, delta=SLACK)
         self.assertEqual(self.process.wait(10), 0)
 
+    def test_of_three_started_at_once_one_stays_and_takes_the_others_request(self):
+        self.logind = Logind()
+        self.env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime)
+        starts = [subprocess.Popen([PROGRAM, "--action", "reboot"], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL) for _ in range(3)]
+        self.others.extend(starts)
+        wait_for(lambda: sum(p.poll() is not None for p in starts) == 2, 20, "two of them to step aside")
+        self.assertEqual([p.returncode for p in starts if p.poll() is not None], [0, 0])
+        wait_for(lambda: len(self.windows_titled(TITLE)) == 1, 10, "one window")
+        status = self.run_command("--status")
+        self.assertIn("action: reboot", status.stdout)
+
     def test_quit_ends_the_open_timer_without_a_request_and_commands_then_find_none(self):
         self.start()
         self.start_countdown(4, minutes="10")

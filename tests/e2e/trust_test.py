@@ -139,7 +139,7 @@ class TrustTest(dbusmock.DBusTestCase):
                 self.assertEqual(call[0], "Sonvara")
                 self.assertEqual(call[3], "Sonvara: 1 minute left")
                 self.assertEqual([str(a) for a in call[5]],
-                                 ["pause", "Pause", "now", "Power off now", "default", "Show"])
+                                 ["pause", "Pause", "extend", "+10 minutes", "now", "Power off now", "default", "Show"])
                 time.sleep(0.3)
                 self.notify_mock.EmitSignal(NOTIFICATIONS, "ActionInvoked", "us", [dbus.UInt32(1), action])
                 if action == "now":

@@ -18,12 +18,7 @@ const QString kSessionPath = QStringLiteral("/org/freedesktop/login1/session/c3"
 
 class ExitRequestTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "exit_request_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { UseCoreApplication(); }
     void SetUp() override {
         bus_ = std::make_unique<TTestBus>();
         env_.Set("DBUS_SYSTEM_BUS_ADDRESS", bus_->Address());

@@ -1,42 +1,75 @@
-// One instance per session bus, by the program's name there.
+// One instance per session bus, by the program's name there, claimed without waiting.
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include "platform/os/Bus.h"
 #include "platform/os/SingleInstance.h"
 #include "tests/platform/os/TestBus.h"
 
-TEST(SingleInstance, TheSecondFindsTheFirstAndTheFirstPublishesBeforeItClaims) {
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    TTestBus bus;
+namespace {
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { UseCoreApplication(); }
+    static TSingleInstance::TClaim Settled(const TSingleInstance& instance, int ms = 5000) {
+        QElapsedTimer waited;
+        waited.start();
+        while (instance.Claim() == TSingleInstance::TClaim::Pending && waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return instance.Claim();
+    }
     TScopedEnv env;
+};
+
+using TClaim = TSingleInstance::TClaim;
+
+}  // namespace
+
+TEST_F(SingleInstanceTest, TheSecondFindsTheFirstAndTheFirstPublishesBeforeItClaims) {
+    TTestBus bus;
     env.Set("DBUS_SESSION_BUS_ADDRESS", bus.Address());
     bool ownedWhilePublishing = true;
-    QDBusConnection firstBus(QStringLiteral("none"));
     TSingleInstance first(QStringLiteral("org.example.Test"), [&](const QDBusConnection& connection) {
-        firstBus = connection;
         ownedWhilePublishing = connection.interface()->isServiceRegistered(QStringLiteral("org.example.Test"));
     });
-    ASSERT_TRUE(first.State().ok) << first.State().reason;
-    EXPECT_FALSE(first.Running());
+    EXPECT_EQ(first.Claim(), TClaim::Pending) << "nothing is waited for";
+    EXPECT_EQ(Settled(first), TClaim::Owned);
     EXPECT_FALSE(ownedWhilePublishing);
-    EXPECT_TRUE(firstBus.isConnected());
-    {
-        TSingleInstance second(QStringLiteral("org.example.Test"), nullptr);
-        EXPECT_TRUE(second.Running());
-    }
-    TSingleInstance third(QStringLiteral("org.example.Test"), nullptr);
-    EXPECT_TRUE(third.Running()) << "the first still holds it";
+    TSingleInstance second(QStringLiteral("org.example.Test"), nullptr);
+    EXPECT_EQ(Settled(second), TClaim::Taken);
 }
 
-TEST(SingleInstance, WithoutASessionBusEveryStartRunsOnItsOwn) {
-    TScopedEnv env;
+TEST_F(SingleInstanceTest, WithoutASessionBusEveryStartRunsOnItsOwn) {
     env.Set("DBUS_SESSION_BUS_ADDRESS", "");
     env.Unset("XDG_RUNTIME_DIR");
     TSingleInstance instance(QStringLiteral("org.example.Test"), nullptr);
-    EXPECT_FALSE(instance.State().ok);
-    EXPECT_FALSE(instance.Running());
+    EXPECT_EQ(Settled(instance), TClaim::NoBus);
+}
+
+TEST_F(SingleInstanceTest, AStoppedBusKeepsTheClaimPendingWithoutWaitingAndItIsMadeWhenTheBusGoesOn) {
+    TTestBus bus;
+    env.Set("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    ASSERT_EQ(kill(bus.Pid(), SIGSTOP), 0);
+    struct GoOn {
+        pid_t pid;
+        ~GoOn() { kill(pid, SIGCONT); }  // however the test ends
+    } goOn{bus.Pid()};
+    QElapsedTimer took;
+    took.start();
+    TSingleInstance instance(QStringLiteral("org.example.Test"), nullptr);
+    EXPECT_LT(took.elapsed(), 100);
+    EXPECT_EQ(Settled(instance, 1500), TClaim::Pending);
+    // Meanwhile another bus is reached at once: nothing in the process waits behind the stopped one.
+    TTestBus other;
+    env.Set("DBUS_SESSION_BUS_ADDRESS", other.Address());
+    took.restart();
+    const TBusConnection reached(TBusKind::Session);
+    EXPECT_TRUE(reached.State().ok) << reached.State().reason;
+    EXPECT_LT(took.elapsed(), 1000);
+    ASSERT_EQ(kill(bus.Pid(), SIGCONT), 0);
+    EXPECT_EQ(Settled(instance), TClaim::Owned);
 }

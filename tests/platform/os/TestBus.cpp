@@ -1,5 +1,6 @@
 #include "tests/platform/os/TestBus.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -294,4 +295,11 @@ std::vector<QString> TMock::AllCalls() const {
 
 void TMock::ClearCalls() const {
     Call(path_, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("ClearCalls"));
+}
+
+void UseCoreApplication() {
+    static int argc = 1;
+    static char name[] = "platform_os_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
 }

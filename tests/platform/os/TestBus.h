@@ -7,6 +7,9 @@
 #include <sys/types.h>
 #include <vector>
 
+// An application object for suites without one whose objects need an event loop; made once.
+void UseCoreApplication();
+
 // Sets environment variables for the lifetime of the object, restoring them afterwards.
 class TScopedEnv {
 public:
@@ -38,6 +41,8 @@ public:
     ~TTestBus();
     const std::string& Address() const { return address_; }
     const std::string& Dir() const { return dir_.Path(); }
+    // The daemon's process, e.g. to stop it for a while.
+    pid_t Pid() const { return pid_; }
 
 private:
     TTempDir dir_;
