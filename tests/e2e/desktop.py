@@ -26,6 +26,26 @@ def wait_for(predicate, timeout, what):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+class ProgramErrors:
+    """A file for the standard error of the programs a test starts, read once the test has
+    ended them: a sanitizer's report there (the sanitized build's) fails the test."""
+    REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error: ")
+
+    def __init__(self, test, prefix="program-"):
+        self.file = tempfile.NamedTemporaryFile(prefix=prefix, suffix=".log")
+        test.addCleanup(self._check, test)  # after tearDown, which ends the programs
+
+    def text(self):
+        with open(self.file.name, errors="replace") as f:
+            return f.read()
+
+    def _check(self, test):
+        text = self.text()
+        self.file.close()
+        if any(report in text for report in self.REPORTS):
+            test.fail("a sanitizer reported on the program's standard error:\n" + text)
+
+
 def stop(process):
     """Ends a process we started and reaps it, by force if it does not go."""
     if process.poll() is None:

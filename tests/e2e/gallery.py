@@ -4,11 +4,10 @@ the gallery logs on stderr, and the framed drop-down windows that open under a c
 import os
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
-from desktop import Screen, wait_for
+from desktop import ProgramErrors, Screen, wait_for
 
 GALLERY = sys.argv.pop(1) if len(sys.argv) > 1 else "zuvex_gallery"
 
@@ -25,7 +24,7 @@ class GalleryCase(unittest.TestCase):
         cls.screen.close()
 
     def setUp(self):
-        self.log = tempfile.NamedTemporaryFile(prefix="gallery-", suffix=".log", delete=False)
+        self.log = ProgramErrors(self, prefix="gallery-").file
         env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb")
         self.gallery = subprocess.Popen([GALLERY], env=env, stdout=subprocess.DEVNULL, stderr=self.log)
         self.window = wait_for(lambda: self.search("Zuvex controls"), 15, "the gallery window")
@@ -39,8 +38,6 @@ class GalleryCase(unittest.TestCase):
     def tearDown(self):
         self.gallery.terminate()
         self.gallery.wait(5)
-        self.log.close()
-        os.unlink(self.log.name)
 
     def x(self, *args):
         return subprocess.run(["xdotool", *map(str, args)], env=dict(os.environ, DISPLAY=self.screen.name),

@@ -13,7 +13,7 @@ import uuid
 import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Screen  # noqa: E402
+from desktop import ProgramErrors, Screen  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -96,6 +96,22 @@ class HarnessTest(unittest.TestCase):
             screen.close()
         self.assertTrue(all(p.poll() is not None for p in started))
         self.assertEqual(screen.processes(), [])
+
+    def test_a_sanitizer_report_on_a_programs_standard_error_fails_its_test(self):
+        class Case(unittest.TestCase):
+            said = ""
+
+            def test_program(self):
+                errors = ProgramErrors(self)
+                subprocess.run(["sh", "-c", f"echo '{self.said}' >&2"], stderr=errors.file, check=True)
+
+        for said, fails in (("Qt: a warning", False), ("x.cpp:3:5: runtime error: signed integer overflow", True),
+                            ("==1==ERROR: AddressSanitizer: heap-use-after-free", True)):
+            with self.subTest(said=said):
+                Case.said = said
+                result = unittest.TestResult()
+                Case("test_program").run(result)
+                self.assertEqual(bool(result.failures), fails, result.failures)
 
 
 if __name__ == "__main__":

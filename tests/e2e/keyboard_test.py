@@ -16,7 +16,7 @@ import warnings
 import dbusmock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import LinkRecorder, Logind, Screen, wait_for  # noqa: E402
+from desktop import LinkRecorder, Logind, ProgramErrors, Screen, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 TITLE = "Sonvara 1.21"
@@ -45,7 +45,8 @@ class KeyboardTest(dbusmock.DBusTestCase):
         self.screen.xdotool("mousemove", 0, 599)
         env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime,
                    PATH=self.links.dir + os.pathsep + os.environ["PATH"])
-        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.errors = ProgramErrors(self)
+        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=self.errors.file)
         self.window = wait_for(lambda: self.screen.window_named(TITLE), 15, "the main window")
         time.sleep(0.5)
 

@@ -17,7 +17,7 @@ import warnings
 import dbusmock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import LinkRecorder, Logind, Screen, stop, wait_for  # noqa: E402
+from desktop import LinkRecorder, Logind, ProgramErrors, Screen, stop, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 TITLE = "Sonvara 1.21"
@@ -61,6 +61,7 @@ class ProgramCase(dbusmock.DBusTestCase):
         os.chmod(self.runtime, 0o700)
         self.process = None
         self.others = []
+        self.errors = ProgramErrors(self)
 
     def tearDown(self):
         for p in self.others:
@@ -84,7 +85,7 @@ class ProgramCase(dbusmock.DBusTestCase):
         self.x, self.y, _, _ = self.screen.origin(self.window)
 
     def spawn(self, env):
-        return subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=self.errors.file)
 
     def open_about(self):
         self.click((100, 120), button=3)  # the window's menu

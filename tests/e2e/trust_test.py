@@ -17,7 +17,7 @@ import dbus
 import dbusmock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import MANAGER_IFACE, Logind, Screen, wait_for  # noqa: E402
+from desktop import MANAGER_IFACE, Logind, ProgramErrors, Screen, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 TITLE = "Sonvara 1.21"
@@ -49,6 +49,7 @@ class TrustTest(dbusmock.DBusTestCase):
         self.runtime = tempfile.mkdtemp(prefix="runtime-")
         os.chmod(self.runtime, 0o700)
         self.process = None
+        self.errors = ProgramErrors(self)
 
     def tearDown(self):
         if self.process and self.process.poll() is None:
@@ -64,7 +65,7 @@ class TrustTest(dbusmock.DBusTestCase):
     def start(self):
         self.logind = Logind()
         env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime)
-        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=self.errors.file)
         self.window = wait_for(lambda: self.screen.window_named(TITLE), 15, "the main window")
         time.sleep(0.3)
         self.x, self.y, _, _ = self.screen.origin(self.window)

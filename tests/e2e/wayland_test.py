@@ -19,7 +19,7 @@ import dbus
 import dbusmock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import wait_for  # noqa: E402
+from desktop import ProgramErrors, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 DESKTOP_ID = sys.argv.pop(1)
@@ -76,8 +76,10 @@ class WaylandTest(dbusmock.DBusTestCase):
         self.addCleanup(self.weston.close)
 
     def start_program(self):
+        errors = ProgramErrors(self)
         program = subprocess.Popen([PROGRAM], env=dict(self.weston.env, QT_QPA_PLATFORM="wayland"),
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                                   stdout=errors.file, stderr=subprocess.STDOUT)
+        program.errors = errors
         self.addCleanup(program.wait, 10)
         self.addCleanup(program.terminate)
         return program
@@ -85,7 +87,7 @@ class WaylandTest(dbusmock.DBusTestCase):
     def test_main_window_shows_with_the_desktop_entry_application_id(self):
         program = self.start_program()
         shown = wait_for(lambda: self.weston.toplevels() or program.poll() is not None, 20, "a top-level window")
-        self.assertIsNone(program.poll(), program.stdout.read() if program.poll() is not None else "")
+        self.assertIsNone(program.poll(), program.errors.text())
         self.assertEqual(shown, [(TITLE, DESKTOP_ID)])
 
     def test_tray_icon_goes_to_the_status_notifier_host(self):

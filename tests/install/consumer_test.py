@@ -2,7 +2,8 @@
 """The libraries as a developer gets them: `cmake --install` of the development files puts
 every header of the platform and the controls under include/zuvex, and the example
 consumer in examples/consumer configures against that prefix alone with
-find_package(Zuvex), builds, and reads its window from its form file.
+find_package(Zuvex), builds, and reads its window from its form file. Against a sanitized
+build the test's environment carries the sanitizer flags in CXXFLAGS and LDFLAGS.
 
 Usage: consumer_test.py SOURCE_DIR BUILD_DIR GENERATOR [COMPILER_LAUNCHER] [unittest options]
 """
@@ -54,6 +55,9 @@ class ConsumerTest(unittest.TestCase):
             configure.append(f"-DCMAKE_CXX_COMPILER_LAUNCHER={LAUNCHER}")
         run(*configure)
         run("cmake", "--build", build)
+        if "-fsanitize=address" in os.environ.get("LDFLAGS", ""):
+            # Against sanitized libraries the program is sanitized too (CMake took the flags).
+            self.assertIn("libasan", run("ldd", os.path.join(build, "greeter")))
         output = run(os.path.join(build, "greeter"), "--check",
                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=60)
         self.assertEqual(output.splitlines(), [

@@ -296,6 +296,13 @@ TEST_F(FormFile, ReadingANestedTreeCostsNoMoreThanReadingAFlatOne) {
 
 namespace {
 
+// The processor time this thread spends: waiting for a busy machine's other work is left out.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // A form with a chain of n panels, each inside the one before and owned by it, so that
 // freeing the chain costs only what each panel's going costs its parent and its form.
 double SecondsToFreeAChainOf(int n) {
@@ -306,9 +313,9 @@ double SecondsToFreeAChainOf(int n) {
         panel->SetParent(parent);
         parent = panel;
     }
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     form.reset();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
 }  // namespace
@@ -333,13 +340,6 @@ std::string SideBySide(int n) {
                       : "object P" + name + ": TPanel\nLeft = 1\nend\n";
     }
     return text + "end\n";
-}
-
-// The processor time this thread spends: waiting for a busy machine's other work is left out.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 double SecondsToFree(std::vector<std::unique_ptr<TTestForm>>& forms) {

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
+# and runs the suite there. A report ends the program that makes it, so its test fails; the
+# end-to-end tests also fail on a report in the program's standard error. The Debian
+# package's test is left out: a sanitized program's package is no package to check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONVARA_SANITIZE=ON "$@"
+cmake --build build-sanitize
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+ctest --test-dir build-sanitize --output-on-failure -j2 --timeout 600 -E '^debian_package$'
