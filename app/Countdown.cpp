@@ -1,6 +1,7 @@
 #include "app/Countdown.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "platform/core/rtl/DateUtils.h"
 #include "platform/core/rtl/NumberText.h"
@@ -49,11 +50,12 @@ const char* EndingNowLabel(int kind) {
 
 std::vector<std::string> BlockersOf(int kind, const std::vector<TInhibitor>& locks, std::uint32_t ownPid) {
     std::vector<std::string> blockers;
-    if (kind < 2 || kind > 4) return blockers;  // power off, restart, power off
+    if (kind < 1 || kind > 4) return blockers;
+    const std::string held = kind == 1 ? ":logout:" : ":shutdown:";
     for (const TInhibitor& lock : locks) {
         if (lock.mode != "block" || lock.pid == ownPid) continue;
         const std::string what = ":" + lock.what + ":";
-        if (what.find(":shutdown:") == std::string::npos) continue;
+        if (what.find(held) == std::string::npos) continue;
         blockers.push_back(lock.who + (lock.why.empty() ? "" : ": " + lock.why));
     }
     return blockers;
@@ -63,4 +65,26 @@ std::string BlockerList(const std::vector<std::string>& blockers) {
     std::string list;
     for (const std::string& blocker : blockers) list += (list.empty() ? "" : ", ") + blocker;
     return list;
+}
+
+std::string SystemScheduleText(const std::string& kind, std::uint64_t usec, std::int64_t nowEpochMs) {
+    if (usec == 0 || kind.empty() || static_cast<std::int64_t>(usec / 1000) <= nowEpochMs) return {};
+    const bool dry = kind.rfind("dry-", 0) == 0;
+    const std::string what = dry ? kind.substr(4) : kind;
+    const std::string doing = what == "poweroff" ? "power off"
+                              : what == "reboot" || what == "kexec" ? "restart"
+                              : what == "halt" ? "halt"
+                                               : "shut down";
+    const std::time_t at = static_cast<std::time_t>(usec / 1'000'000), now = static_cast<std::time_t>(nowEpochMs / 1000);
+    std::tm local{}, today{};
+    localtime_r(&at, &local);
+    localtime_r(&now, &today);
+    char text[32];
+    std::strftime(text, sizeof text, "%H:%M", &local);
+    std::string when = text;
+    if (local.tm_yday != today.tm_yday || local.tm_year != today.tm_year) {
+        std::strftime(text, sizeof text, " on %d %b", &local);
+        when += text;
+    }
+    return (dry ? "pretend to " : "") + doing + " at " + when;
 }

@@ -26,10 +26,16 @@ constexpr unsigned kEndingFlags[5] = {4, 0, 8, 2, 1};
 // "forces processes to terminate." ... as the user reads the choice in messages.
 const char* EndingName(int kind);
 // The locks of other processes that would hold the ending of kind back, as "who: why":
-// block locks on shutdown for powering off and restarting; logging off takes none of them.
+// block locks on shutdown for powering off and restarting, block locks on logout (the
+// desktop's) for logging off, none for forcing a log off.
 std::vector<std::string> BlockersOf(int kind, const std::vector<struct TInhibitor>& locks, std::uint32_t ownPid);
 // "Backup: copying files, Burner: writing a disc".
 std::string BlockerList(const std::vector<std::string>& blockers);
+
+// What the system's own schedule will do and when, for "The system will ... by its own
+// schedule": "power off at 22:00", "restart at 07:30 on 15 Dec"; empty when kind and usec
+// (logind's ScheduledShutdown) name none, or it has passed by nowEpochMs.
+std::string SystemScheduleText(const std::string& kind, std::uint64_t usec, std::int64_t nowEpochMs);
 
 // The button that takes the ending at once: "Power off now", "Restart now", "Log off now".
 const char* EndingNowLabel(int kind);

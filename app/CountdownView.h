@@ -27,8 +27,9 @@ public:
     virtual void HideToTray() = 0;
     virtual void BringBack() = 0;
     virtual void Redraw() = 0;
-    // A message box with the program's title; flags as MessageBox takes them.
-    virtual void Tell(const std::string& text, unsigned flags) = 0;
+    // A message box with the program's title; flags as MessageBox takes them, and so does
+    // the answer (IDOK, IDYES, IDNO...).
+    virtual int Tell(const std::string& text, unsigned flags) = 0;
     virtual void Balloon(const std::string& title, const std::string& text) = 0;
     // Closes the window, which ends the program.
     virtual void Finish() = 0;

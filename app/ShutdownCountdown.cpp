@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
+#include <utility>
 
 #include "app/Countdown.h"
+#include "app/EndingBlockers.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Clock.h"
 #include "platform/core/stdctrls/Timer.h"
 #include "platform/os/Beep.h"
 #include "platform/os/ExitWindows.h"
-#include "platform/os/Logind.h"
 
 namespace {
 constexpr std::int64_t kMinuteMs = 60'000;
@@ -37,6 +37,8 @@ std::string TShutdownCountdown::ProgressHint() const {
     if (!extendedUntil_.empty()) notes = "until " + extendedUntil_;
     if (passwordAtEnd_) notes += (notes.empty() ? "" : "; ") + std::string("a password will be asked");
     if (!blockers_.empty()) notes += std::string(notes.empty() ? "" : "; ") + "held back by " + blockers_;
+    if (!systemSchedule_.empty())
+        notes += (notes.empty() ? "" : "; ") + std::string("the system will ") + systemSchedule_ + " by its own schedule";
     return "Sonvara process: " + std::to_string(progress_) + "%" + (notes.empty() ? "" : " (" + notes + ")");
 }
 
@@ -83,6 +85,7 @@ void TShutdownCountdown::Command() {
     // countdown from starting, a later one stops it.
     ++serial_;
     blockers_.clear();
+    systemSchedule_.clear();
     startRefused_ = false;
     asking_ = true;
     AskEnding(fields.kind);
@@ -106,21 +109,81 @@ void TShutdownCountdown::Command() {
     systemEvents_.Watch();
     view_.EnableInputs(false);
     view_.HideToTray();
-    AskBlockers(fields.kind, [] {});
+    AskBlockers(fields.kind, [this, kind = fields.kind] { NoticeBlockers(kind); });
+    AskSystemSchedule();
     Changed();
 }
 
 void TShutdownCountdown::AskBlockers(int kind, std::function<void()> then) {
     const std::weak_ptr<char> alive = alive_;
     const int serial = serial_;
-    TLogind(kBlockersTimeoutMs).ListInhibitorsAsync([this, alive, serial, kind, then = std::move(then)](
-                                                        const TOsResult&, const std::vector<TInhibitor>& locks) {
-        if (alive.expired() || serial != serial_) return;
-        // A list that could not be had names nobody: the request at the end will tell.
-        blockers_ = BlockerList(BlockersOf(kind, locks, static_cast<std::uint32_t>(getpid())));
-        if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
-        Application->Guard([&] { then(); });
+    AskEndingBlockers(kind, kBlockersTimeoutMs,
+                      [this, alive, serial, then = std::move(then)](const std::vector<std::string>& found) {
+                          if (alive.expired() || serial != serial_) return;
+                          blockers_ = BlockerList(found);
+                          if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
+                          Application->Guard([&] { then(); });
+                      });
+}
+
+void TShutdownCountdown::NoticeBlockers(int kind) {
+    if (state_ != TCountdownState::Counting || blockers_.empty()) return;
+    // The countdown goes on: the lock may be gone by the end.
+    ShowNotice("Sonvara: held back now",
+               "Held back now by " + blockers_ + ".
+If still held back at the end, the system may refuse to " +
+                   EndingName(kind) + " or ask for a password.",
+               {{"default", "Show"}}, "");
+}
+
+void TShutdownCountdown::ShowNotice(const std::string& summary, const std::string& body,
+                                    const std::vector<TNotificationAction>& actions, const std::string& byMenu) {
+    // A notification, else a balloon at the tray icon.
+    const std::string inBalloon = byMenu.empty() ? body : body + "\n" + byMenu;
+    const auto balloon = [this, summary, inBalloon] { view_.Balloon(summary, inBalloon); };
+    notifier_.OnFailed = balloon;
+    if (!notifier_.Show(summary, body, actions, byMenu)) balloon();
+}
+
+void TShutdownCountdown::AskBlockersAtRequest(int kind) {
+    const std::weak_ptr<char> alive = alive_;
+    askingAtRequest_ = true;
+    AskEndingBlockers(kind, kBlockersTimeoutMs, [this, alive](const std::vector<std::string>& found) {
+        if (alive.expired()) return;
+        blockersAtRequest_ = BlockerList(found);
+        askingAtRequest_ = false;
+        if (auto refusal = std::exchange(refusalAfterAsk_, nullptr)) Application->Guard(refusal);
     });
+}
+
+void TShutdownCountdown::AskSystemSchedule() {
+    const std::weak_ptr<char> alive = alive_;
+    const int serial = serial_;
+    TLogind(kBlockersTimeoutMs)
+        .ScheduledShutdownAsync([this, alive, serial](const TOsResult&, const TScheduledShutdown& schedule) {
+            if (alive.expired() || serial != serial_) return;
+            Application->Guard([&] { SystemScheduleAnswered(serial, schedule); });
+        });
+}
+
+void TShutdownCountdown::SystemScheduleAnswered(int serial, const TScheduledShutdown& schedule) {
+    if (state_ != TCountdownState::Counting) return;
+    systemSchedule_ = SystemScheduleText(schedule.kind, schedule.usec, EpochMs());
+    if (systemSchedule_.empty()) return;
+    view_.ShowHint(ProgressHint());
+    if (schedule.kind == acceptedSchedule_.kind && schedule.usec == acceptedSchedule_.usec) return;
+    // The countdown counts meanwhile; no answer is as good as going on.
+    const int answer = view_.Tell("The system will " + systemSchedule_ +
+                                      " by its own schedule.\n\nGo on with this countdown as well? "
+                                      "Sonvara does not cancel the system's schedule.",
+                                  MB_YESNO | MB_ICONQUESTION);
+    if (serial != serial_ || state_ != TCountdownState::Counting) return;  // stopped or started anew meanwhile
+    if (answer == IDYES) {
+        acceptedSchedule_ = schedule;
+        return;
+    }
+    Reset();
+    view_.BringBack();
 }
 
 void TShutdownCountdown::Pause() {
@@ -195,7 +258,10 @@ void TShutdownCountdown::Step() {
     if (stepCount_ != 100) return Changed();
     MessageBeep(0xFFFFFFFF);
     const int kind = view_.Fields().kind;
-    if (kind >= 0 && kind < 5) RequestEnding(kind);
+    if (kind >= 0 && kind < 5) {
+        AskBlockersAtRequest(kind);
+        RequestEnding(kind);
+    }
     // Only after the request has gone out: the watchers' farewells to the bus come after it.
     warnings_.Stop();
     notifier_.Close();
@@ -236,9 +302,16 @@ void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason,
         Changed();
     }
     view_.BringBack();
-    view_.Tell("Sonvara could not " + std::string(EndingName(kind)) + ".\n\n" +
-                   (blockers_.empty() ? "" : "Held back by " + blockers_ + ".\n\n") + reason,
-               MB_OK | MB_ICONERROR);
+    const auto tell = [this, kind, reason] {
+        view_.Tell("Sonvara could not " + std::string(EndingName(kind)) + ".\n\n" +
+                       (blockersAtRequest_.empty() ? "" : "Held back by " + blockersAtRequest_ + ".\n\n") + reason,
+                   MB_OK | MB_ICONERROR);
+    };
+    // Who held it back is being asked as the request went out: named once known.
+    if (askingAtRequest_)
+        refusalAfterAsk_ = tell;
+    else
+        tell();
 }
 
 void TShutdownCountdown::Warn(int minutesLeft) {
@@ -253,12 +326,9 @@ void TShutdownCountdown::WarnNow(int minutesLeft) {
     const std::string summary = "Sonvara: " + left + " left";
     const std::string then = "Then it will " + std::string(EndingName(kind)) + "." +
                              (blockers_.empty() ? "" : "\nHeld back now by " + blockers_ + ".");
-    const std::string byMenu = "Right-click the Sonvara icon to pause.";
-    const auto balloon = [this, summary, then, byMenu] { view_.Balloon(summary, then + "\n" + byMenu); };
-    notifier_.OnFailed = balloon;
-    if (!notifier_.Show(summary, then, {{"pause", "Pause"}, {"extend", "+10 minutes"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
-                        byMenu))
-        balloon();
+    ShowNotice(summary, then,
+               {{"pause", "Pause"}, {"extend", "+10 minutes"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
+               "Right-click the Sonvara icon to pause.");
 }
 
 void TShutdownCountdown::WarningAction(const std::string& key) {

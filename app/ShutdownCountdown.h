@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CountdownView.h"
 #include "app/EndingWarnings.h"
 #include "platform/os/DesktopNotifier.h"
+#include "platform/os/Logind.h"
 #include "platform/os/SystemEvents.h"
 
 class TComponent;
@@ -62,8 +64,19 @@ private:
     // (Extend) and "now" buttons, else a balloon at the tray icon, else nothing.
     void Warn(int minutesLeft);
     void WarnNow(int minutesLeft);
-    // Asks logind who holds the ending back now (without waiting), then runs then.
+    // Asks who holds the ending back now (without waiting), then runs then.
     void AskBlockers(int kind, std::function<void()> then);
+    // At Start: a notification naming who holds the ending back, when anybody does.
+    void NoticeBlockers(int kind);
+    void ShowNotice(const std::string& summary, const std::string& body,
+                    const std::vector<TNotificationAction>& actions, const std::string& byMenu);
+    // Asked once more as the request goes out, without holding it up; a refusal waits for
+    // this answer to name who held the ending back.
+    void AskBlockersAtRequest(int kind);
+    // Asks logind whether the system has a shutdown of its own scheduled; when it has, says
+    // so and lets the user stop this countdown.
+    void AskSystemSchedule();
+    void SystemScheduleAnswered(int serial, const TScheduledShutdown& schedule);
     void WarningAction(const std::string& key);
     void FinishNow();
     // Aims the remaining steps at the moment asked for again, after a sleep or a change of
@@ -95,6 +108,15 @@ private:
     std::string extendedUntil_;
     // The other programs' locks that hold the ending back, as last asked: "Backup: copying files".
     std::string blockers_;
+    // Who held the ending back as the request went out; while that question awaits its
+    // answer, the refusal waits for it.
+    std::string blockersAtRequest_;
+    bool askingAtRequest_ = false;
+    std::function<void()> refusalAfterAsk_;
+    // The system's own shutdown while this countdown runs ("power off at 22:00"), and the one
+    // the user chose to go on beside, so that Resume does not ask again.
+    std::string systemSchedule_;
+    TScheduledShutdown acceptedSchedule_;
     // The system will ask for a password when the request comes.
     bool passwordAtEnd_ = false;
     // While the start asks the system, and whether the answer, come at once, refused.

@@ -78,8 +78,8 @@ void TSonvaraMainForm::BringBack() { ShowSonvara1Click(this); }
 
 void TSonvaraMainForm::Redraw() { Repaint(); }
 
-void TSonvaraMainForm::Tell(const std::string& text, unsigned flags) {
-    Application->MessageBox(text, Application->Title(), flags);
+int TSonvaraMainForm::Tell(const std::string& text, unsigned flags) {
+    return Application->MessageBox(text, Application->Title(), flags);
 }
 
 void TSonvaraMainForm::Balloon(const std::string& title, const std::string& text) {

@@ -84,7 +84,7 @@ public:
     void HideToTray() override;
     void BringBack() override;
     void Redraw() override;
-    void Tell(const std::string& text, unsigned flags) override;
+    int Tell(const std::string& text, unsigned flags) override;
     void Balloon(const std::string& title, const std::string& text) override;
     void Finish() override;
 

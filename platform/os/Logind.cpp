@@ -152,6 +152,23 @@ void TLogind::ListInhibitorsAsync(TInhibitorsHandler done) const {
                     });
 }
 
+void TLogind::ScheduledShutdownAsync(TScheduledShutdownHandler done) const {
+    bus_->GetPropertyAsync(kManager, QStringLiteral("ScheduledShutdown"), queryTimeoutMs_,
+                           [bus = bus_, done = std::move(done)](const TBusReply& reply) {
+                               TScheduledShutdown schedule;
+                               if (reply.result.ok && reply.values.value(0).canConvert<QDBusArgument>()) {
+                                   const QDBusArgument value = reply.values.value(0).value<QDBusArgument>();
+                                   QString kind;
+                                   qulonglong usec = 0;
+                                   value.beginStructure();
+                                   value >> kind >> usec;
+                                   value.endStructure();
+                                   schedule = {kind.toStdString(), usec};
+                               }
+                               done(reply.result, schedule);
+                           });
+}
+
 TOsResult TLogind::TerminateSession(const std::string& id) const {
     return bus_->Call(kManager, QStringLiteral("TerminateSession"), {QString::fromStdString(id)}, timeoutMs_, true)
         .result;

@@ -29,6 +29,14 @@ struct TInhibitor {
     std::uint32_t uid = 0, pid = 0;
 };
 using TInhibitorsHandler = std::function<void(const TOsResult&, const std::vector<TInhibitor>&)>;
+// The shutdown logind has scheduled itself (`shutdown +N`): its kind ("poweroff", "reboot",
+// "halt", or a "dry-" one that only pretends) and when, in microseconds since the epoch;
+// usec 0 when none is set.
+struct TScheduledShutdown {
+    std::string kind;
+    std::uint64_t usec = 0;
+};
+using TScheduledShutdownHandler = std::function<void(const TOsResult&, const TScheduledShutdown&)>;
 // The capability, and on failure (Unknown) why.
 using TCapabilityHandler = std::function<void(TCapability, const TOsResult& failure)>;
 using TSessionHandler = std::function<void(const TOsResult&, const std::string& id)>;
@@ -63,6 +71,8 @@ public:
 
     // The locks held now (ListInhibitors), without waiting.
     void ListInhibitorsAsync(TInhibitorsHandler done) const;
+    // The ScheduledShutdown property, without waiting; none when it could not be read.
+    void ScheduledShutdownAsync(TScheduledShutdownHandler done) const;
     TOsResult TerminateSession(const std::string& id) const;
 
 private:

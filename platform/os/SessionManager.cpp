@@ -1,5 +1,6 @@
 #include "platform/os/SessionManager.h"
 
+#include <QDBusObjectPath>
 #include <QTimer>
 #include <span>
 
@@ -100,4 +101,64 @@ std::optional<TOsResult> LogoutThroughDesktop(int timeoutMs) {
         return result;
     }
     return std::nullopt;
+}
+
+namespace {
+
+const TBusObject kGnomeSession{QStringLiteral("org.gnome.SessionManager"), QStringLiteral("/org/gnome/SessionManager"),
+                               QStringLiteral("org.gnome.SessionManager"),
+                               "the GNOME session manager (org.gnome.SessionManager)"};
+// The inhibitor's flag for logging out.
+constexpr uint kInhibitLogout = 1;
+
+struct TInhibitorsRead {
+    std::shared_ptr<TBusConnection> bus;
+    int timeoutMs;
+    QList<QDBusObjectPath> paths;
+    std::vector<TInhibitor> locks;
+    TInhibitorsHandler done;
+};
+
+// Reads the inhibitors from index on, one after the other: flags, then app id and reason.
+void ReadInhibitorsFrom(std::size_t index, std::shared_ptr<TInhibitorsRead> read) {
+    if (index == static_cast<std::size_t>(read->paths.size())) return read->done(TOsResult::Success(), read->locks);
+    const TBusObject inhibitor{kGnomeSession.service, read->paths[static_cast<qsizetype>(index)].path(),
+                               QStringLiteral("org.gnome.SessionManager.Inhibitor"), kGnomeSession.label};
+    // One that went meanwhile, or does not answer, is skipped.
+    read->bus->CallAsync(inhibitor, QStringLiteral("GetFlags"), {}, read->timeoutMs, false,
+                         [index, read, inhibitor](const TBusReply& flags) {
+        if (!flags.result.ok || !(flags.values.value(0).toUInt() & kInhibitLogout))
+            return ReadInhibitorsFrom(index + 1, read);
+        read->bus->CallAsync(inhibitor, QStringLiteral("GetAppId"), {}, read->timeoutMs, false,
+                             [index, read, inhibitor](const TBusReply& app) {
+            read->bus->CallAsync(inhibitor, QStringLiteral("GetReason"), {}, read->timeoutMs, false,
+                                 [index, read, app](const TBusReply& reason) {
+                const QString who = app.values.value(0).toString();
+                read->locks.push_back({"logout", who.isEmpty() ? "A program" : who.toStdString(),
+                                       reason.values.value(0).toString().toStdString(), "block", 0, 0});
+                ReadInhibitorsFrom(index + 1, read);
+            });
+        });
+    });
+}
+
+}  // namespace
+
+void DesktopLogoutInhibitorsAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs, TInhibitorsHandler done) {
+    const TBusConnection& connection = *sessionBus;
+    connection.HasOwnerAsync(kGnomeSession.service, [bus = std::move(sessionBus), timeoutMs,
+                                                     done = std::move(done)](bool present) mutable {
+        if (!present) return done(TOsResult::Success(), {});
+        const TBusConnection& asked = *bus;
+        asked.CallAsync(kGnomeSession, QStringLiteral("GetInhibitors"), {}, timeoutMs, false,
+                        [bus, timeoutMs, done = std::move(done)](const TBusReply& reply) {
+            if (!reply.result.ok) return done(reply.result, {});
+            auto read = std::make_shared<TInhibitorsRead>();
+            read->bus = bus;
+            read->timeoutMs = timeoutMs;
+            read->paths = qdbus_cast<QList<QDBusObjectPath>>(reply.values.value(0));
+            read->done = done;
+            ReadInhibitorsFrom(0, read);
+        });
+    });
 }

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "platform/os/Logind.h"
 #include "platform/os/OsResult.h"
 
 // Asks the first desktop session manager that answers on the session bus (GNOME, KDE,
@@ -23,3 +25,9 @@ void DesktopLogoutAvailableAsync(std::shared_ptr<TBusConnection> sessionBus, std
 // done is called once, from the event loop, with what LogoutThroughDesktop would return.
 using TDesktopLogoutHandler = std::function<void(const std::optional<TOsResult>&)>;
 void LogoutThroughDesktopAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs, TDesktopLogoutHandler done);
+
+// What holds a log out back in the desktop's session manager where it tells (GNOME's
+// inhibitors flagged for logging out), as locks of what "logout" and mode "block", with
+// the application's id as who and its reason as why. None where no manager tells. Without
+// waiting: done is called once, from the event loop.
+void DesktopLogoutInhibitorsAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs, TInhibitorsHandler done);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <string>
 
 #include "app/Countdown.h"
 #include "platform/os/Logind.h"
@@ -46,30 +49,56 @@ TEST(Countdown, AClockTimeCountsFromTheCurrentSecondAndMeansTomorrowWhenPassed) 
             << c.hours << ":" << c.minutes << " at " << c.h << ":" << c.m << ":" << c.s;
 }
 
-TEST(Blockers, OnlyOtherProgramsBlockLocksOnShutdownHoldBackPoweringOffAndRestarting) {
+TEST(Blockers, OtherProgramsBlockLocksOnWhatTheEndingDoesHoldItBack) {
     const std::uint32_t self = 4242;
     struct Case {
         TInhibitor lock;
-        bool blocksPowerOff;
+        bool blocksPowerOff;  // and restarting
+        bool blocksLogOff;    // the desktop's locks; a forced log off has none
     };
     for (const Case& c : std::initializer_list<Case>{
-             {{"shutdown", "Backup", "copying files", "block", 1000, 7}, true},
-             {{"sleep:shutdown:idle", "Burner", "writing a disc", "block", 0, 8}, true},
-             {{"shutdown", "Updates", "", "block", 0, 9}, true},
-             {{"shutdown", "Network", "saying goodbye", "delay", 0, 10}, false},
-             {{"sleep", "Player", "playing", "block", 1000, 11}, false},
-             {{"handle-power-key", "Desktop", "its own dialog", "block", 1000, 12}, false},
-             {{"shutdownx", "Odd", "no such what", "block", 1000, 13}, false},
-             {{"shutdown", "Sonvara", "our own", "block", 1000, self}, false},
+             {{"shutdown", "Backup", "copying files", "block", 1000, 7}, true, false},
+             {{"sleep:shutdown:idle", "Burner", "writing a disc", "block", 0, 8}, true, false},
+             {{"shutdown", "Updates", "", "block", 0, 9}, true, false},
+             {{"shutdown", "Network", "saying goodbye", "delay", 0, 10}, false, false},
+             {{"sleep", "Player", "playing", "block", 1000, 11}, false, false},
+             {{"handle-power-key", "Desktop", "its own dialog", "block", 1000, 12}, false, false},
+             {{"shutdownx", "Odd", "no such what", "block", 1000, 13}, false, false},
+             {{"shutdown", "Sonvara", "our own", "block", 1000, self}, false, false},
+             {{"logout", "org.example.Editor", "unsaved changes", "block", 0, 0}, false, true},
          }) {
         SCOPED_TRACE(c.lock.who);
         for (const int kind : {2, 3, 4})
             EXPECT_EQ(BlockersOf(kind, {c.lock}, self).size(), c.blocksPowerOff ? 1u : 0u) << kind;
-        for (const int kind : {0, 1}) EXPECT_TRUE(BlockersOf(kind, {c.lock}, self).empty()) << "logging off";
+        EXPECT_EQ(BlockersOf(1, {c.lock}, self).size(), c.blocksLogOff ? 1u : 0u) << "logging off";
+        EXPECT_TRUE(BlockersOf(0, {c.lock}, self).empty()) << "forcing a log off";
     }
     const std::vector<TInhibitor> three{{"shutdown", "Backup", "copying files", "block", 1000, 7},
                                         {"shutdown", "Updates", "", "block", 0, 9},
                                         {"shutdown", "Burner", "writing a disc", "block", 0, 8}};
     EXPECT_EQ(BlockerList(BlockersOf(4, three, self)), "Backup: copying files, Updates, Burner: writing a disc");
     EXPECT_EQ(BlockerList({}), "");
+}
+
+TEST(SystemSchedule, SaysWhatTheSystemWillDoAndWhenInLocalTime) {
+    const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const std::int64_t now = 1'796'000'000'000;  // 2026-11-30 00:53:20 UTC
+    const std::uint64_t at2200 = (1'796'000'000ULL - 3200 + 22 * 3600) * 1'000'000;
+    struct Case {
+        const char* kind;
+        std::uint64_t usec;
+        const char* text;
+    };
+    for (const Case& c : {Case{"poweroff", at2200, "power off at 22:00"}, Case{"reboot", at2200, "restart at 22:00"},
+                          Case{"halt", at2200, "halt at 22:00"},
+                          Case{"dry-poweroff", at2200, "pretend to power off at 22:00"},
+                          Case{"poweroff", at2200 + 24 * 3600 * 1'000'000ULL, "power off at 22:00 on 01 Dec"},
+                          Case{"poweroff", 0, ""}, Case{"", at2200, ""},
+                          Case{"poweroff", (1'796'000'000ULL - 60) * 1'000'000, ""}}) {
+        EXPECT_EQ(SystemScheduleText(c.kind, c.usec, now), c.text) << c.kind << " " << c.usec;
+    }
+    zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+    tzset();
 }

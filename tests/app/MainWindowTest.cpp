@@ -3,6 +3,7 @@
 #include "platform/qt/QtPeer.h"
 
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ TEST_F(MainWindow, ARefusedRequestStopsShowsTheWindowAndSaysWhy) {
     Steps(99);
     AnswerNextMessageBox(IDOK);
     Steps(1);
+    ASSERT_TRUE(PumpUntil([&] { return !boxTexts.empty(); }));
     EXPECT_EQ(session.requests.size(), 1u);
     EXPECT_FALSE(app->Terminated());
     EXPECT_FALSE(form->Timer1->Enabled());
@@ -273,6 +275,7 @@ TEST_F(MainWindow, ALateRefusalLeavesACountdownStartedMeanwhileRunning) {
     Steps(5);
     AnswerNextMessageBox(IDOK);
     session.Release();
+    ASSERT_TRUE(PumpUntil([&] { return !boxTexts.empty(); }));
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("could not power off the computer"), std::string::npos) << boxTexts[0];
     EXPECT_NE(boxTexts[0].find("did not reply"), std::string::npos) << boxTexts[0];

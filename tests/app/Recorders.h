@@ -76,6 +76,7 @@ public:
     int progress = 0;
     bool inputs = true, hidden = false, finished = false;
     std::vector<std::string> told;
+    int answer = 6;  // IDYES to a question
 
     TCountdownFields Fields() const override { return fields; }
     void SetFields(const TCountdownFields& f) override { fields = f; }
@@ -86,7 +87,10 @@ public:
     void HideToTray() override { hidden = true; }
     void BringBack() override { hidden = false; }
     void Redraw() override {}
-    void Tell(const std::string& text, unsigned) override { told.push_back(text); }
+    int Tell(const std::string& text, unsigned) override {
+        told.push_back(text);
+        return answer;
+    }
     void Balloon(const std::string&, const std::string&) override {}
     void Finish() override { finished = true; }
 };

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <ctime>
+
+#include "platform/core/kernel/Application.h"
 #include "tests/app/CountdownFixture.h"
+#include "tests/platform/os/TestBus.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 
@@ -67,6 +72,8 @@ TEST_F(Countdown, ARefusedRequestGoesBackToIdle) {
     countdown->Command();
     Steps(100);
     EXPECT_EQ(countdown->State(), TCountdownState::Idle);
+    // Said once who held it back is known (here: nobody, with no system bus to ask).
+    ASSERT_TRUE(PumpUntil([&] { return !view.told.empty(); }));
     ASSERT_EQ(view.told.size(), 1u);
     EXPECT_NE(view.told[0].find("The system refused"), std::string::npos);
 }
@@ -120,4 +127,49 @@ TEST_F(Countdown, ExtendOnlyWhileCounting) {
     EXPECT_FALSE(countdown->Extend(-5));
     countdown->Command();
     EXPECT_FALSE(countdown->Extend(5)) << "paused";
+}
+
+TEST_F(Countdown, TheSystemsOwnScheduleIsSaidAtStartAndTheUserDecidesWhetherToGoOn) {
+    TScopedEnv env;
+    env.Set("TZ", "UTC");
+    tzset();
+    TTestBus bus;
+    env.Set("DBUS_SYSTEM_BUS_ADDRESS", bus.Address());
+    const TMock logind = TMock::Logind(bus);
+    // 22:00 on the stand-in clock's day, as `shutdown -P 22:00` sets it.
+    const qulonglong at2200 = (clock.epoch / 1000 / 86400 * 86400 + 22 * 3600) * 1'000'000ULL;
+    logind.CallMock(QStringLiteral("ScheduleShutdown"), {QStringLiteral("poweroff"), at2200});
+    const std::string question =
+        "The system will power off at 22:00 by its own schedule.\n\nGo on with this countdown as well? "
+        "Sonvara does not cancel the system's schedule.";
+
+    view.answer = IDNO;
+    countdown->Command();
+    EXPECT_EQ(countdown->State(), TCountdownState::Counting) << "the countdown does not wait for the bus";
+    ASSERT_TRUE(PumpUntil([&] { return !view.told.empty(); }));
+    EXPECT_EQ(view.told, (std::vector<std::string>{question}));
+    EXPECT_EQ(countdown->State(), TCountdownState::Idle);
+    EXPECT_FALSE(view.hidden) << "the window is back";
+
+    view.answer = IDYES;
+    countdown->Command();
+    ASSERT_TRUE(PumpUntil([&] { return view.told.size() == 2; }));
+    EXPECT_EQ(view.told[1], question);
+    EXPECT_EQ(countdown->State(), TCountdownState::Counting);
+    EXPECT_EQ(view.hint, "Sonvara process: 0% (the system will power off at 22:00 by its own schedule)");
+    Steps(3);
+    EXPECT_EQ(view.hint, "Sonvara process: 3% (the system will power off at 22:00 by its own schedule)");
+    countdown->Command();  // Pause
+    countdown->Command();  // Resume: the same schedule is not asked about again
+    ASSERT_TRUE(PumpUntil([&] { return view.hint.find("own schedule") != std::string::npos; }));
+    EXPECT_EQ(view.told.size(), 2u);
+
+    // A schedule cleared meanwhile is no longer named.
+    logind.CallMock(QStringLiteral("ScheduleShutdown"), {QStringLiteral(""), qulonglong{0}});
+    countdown->Reset();
+    countdown->Command();
+    PumpUntil([] { return false; }, 500);  // the answer on its way
+    EXPECT_EQ(view.hint, "Sonvara process: 0%");
+    EXPECT_EQ(view.told.size(), 2u);
+    for (const QString& call : logind.AllCalls()) EXPECT_FALSE(call.startsWith("Cancel")) << call.toStdString();
 }

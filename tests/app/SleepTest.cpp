@@ -1,12 +1,11 @@
 // The moment asked for is a moment of real time: after a sleep, and in clock mode after a
 // change of the clock or the time zone, the remaining steps are aimed at it again. The
 // sleep and the change are told by stand-ins for logind and timedated on a private bus.
-#include <QApplication>
-#include <QElapsedTimer>
 #include <memory>
 
 #include "tests/app/ProgramFixture.h"
 #include "tests/platform/os/TestBus.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 
@@ -51,13 +50,6 @@ protected:
     void ChangeTimeZone() const {
         timedated_->Call(QStringLiteral("/org/freedesktop/timedate1"), QStringLiteral("org.freedesktop.timedate1"),
                          QStringLiteral("SetTimezone"), {QStringLiteral("Europe/Helsinki"), false});
-    }
-    template <class Condition>
-    bool PumpUntil(Condition done, int ms = 5000) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
     }
     void StartDelay(const std::string& minutes) {
         form->RadioGroup2->SetItemIndex(1);

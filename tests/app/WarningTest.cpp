@@ -1,12 +1,11 @@
 // The warnings before the request: when they come, the desktop notification against a
 // notification service stand-in on a private session bus, and its buttons.
-#include <QApplication>
 #include <QDBusArgument>
-#include <QElapsedTimer>
 #include <memory>
 
 #include "tests/app/ProgramFixture.h"
 #include "tests/platform/os/TestBus.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 
@@ -28,19 +27,8 @@ protected:
         clock.monotonic = form->WarningTimer()->NextDueMs();
         form->WarningTimer()->AlarmFromPeer();
     }
-    template <class Condition>
-    bool PumpUntil(Condition done) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
     // Lets the replies and signals on their way arrive.
-    void Settle() {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    void Settle() { PumpUntil([] { return false; }, 300); }
     void StartNotificationService(const std::string& capabilities) {
         bus_ = std::make_unique<TTestBus>();
         env_.Set("DBUS_SESSION_BUS_ADDRESS", bus_->Address());
@@ -148,22 +136,110 @@ TEST_F(Warnings, TenMinutesMoreFromTheNotificationMoveTheRequestAndTheWarningsCo
     EXPECT_EQ(clock.monotonic, start + 25 * 60'000) << "the request ten minutes later";
 }
 
-TEST_F(Warnings, WhoHoldsTheEndingBackIsNamedInTheToolTipAndTheWarning) {
-    StartNotificationService("actions body");
-    env_.Set("DBUS_SYSTEM_BUS_ADDRESS", bus_->Address());
-    const TMock logind = TMock::Logind(*bus_);
-    logind.AddMethod(QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"), "",
-                     QStringLiteral("a(ssssuu)"),
-                     QStringLiteral("ret = [('shutdown', 'Backup', 'copying files', 'block', 1000, 7), "
-                                    "('shutdown', 'Network', 'saying goodbye', 'delay', 0, 8)]"));
-    StartDelay("15");
-    ASSERT_TRUE(PumpUntil([&] { return form->TrayIcon1->Hint().find("held back") != std::string::npos; }));
-    EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara process: 0% (held back by Backup: copying files)");
+namespace {
+
+class Blockers : public Warnings {
+protected:
+    void SetUp() override {
+        Warnings::SetUp();
+        StartNotificationService("actions body");
+        env_.Set("DBUS_SYSTEM_BUS_ADDRESS", bus_->Address());
+        logind_ = std::make_unique<TMock>(TMock::Logind(*bus_));
+    }
+    void AddLock(const char* who, const char* why, const char* mode = "block") const {
+        logind_->CallMock(QStringLiteral("AddLock"), {QStringLiteral("shutdown"), QString::fromLatin1(who),
+                                                      QString::fromLatin1(why), QString::fromLatin1(mode), 1000u, 77u});
+    }
+    void DropLock(const char* who) const { logind_->CallMock(QStringLiteral("DropLock"), {QString::fromLatin1(who)}); }
+    std::size_t Asked() const { return logind_->CallsOf(QStringLiteral("ListInhibitors")).size(); }
+    // Starts a fifteen-minute countdown and waits for the tool tip to say who holds it back.
+    void StartAndHearWhoBlocks(const std::string& named) {
+        const std::size_t before = Asked();
+        StartDelay("15");
+        ASSERT_TRUE(PumpUntil([&] { return Asked() > before; }));
+        const std::string hint = named.empty() ? "Sonvara process: 0%" : "Sonvara process: 0% (held back by " + named + ")";
+        ASSERT_TRUE(PumpUntil([&] { return form->TrayIcon1->Hint() == hint; })) << form->TrayIcon1->Hint();
+    }
+    // Steps to the request; the refusal's box is answered and its text kept.
+    void RefusedAtTheEnd() {
+        session.answer = TExitResult{false, TOsError::AccessDenied, "The system refused: access denied", {}};
+        AnswerNextMessageBox(IDOK);
+        while (session.requests.empty() && form->Timer1->Enabled()) {
+            clock.monotonic = form->Timer1->NextDueMs();
+            form->Timer1->AlarmFromPeer();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !boxTexts.empty(); }));
+    }
+
+    std::unique_ptr<TMock> logind_;
+};
+
+}  // namespace
+
+TEST_F(Blockers, NoneOneAndThreeAreNamedInTheToolTipTheNoticeAtStartAndTheRefusal) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> locks;
+        const char* named;  // as the user reads them, "" for nobody
+    };
+    for (const Case& c : {Case{{}, ""}, Case{{{"Backup", "copying files"}}, "Backup: copying files"},
+                          Case{{{"Backup", "copying files"}, {"Updates", ""}, {"Burner", "writing a disc"}},
+                               "Backup: copying files, Updates, Burner: writing a disc"}}) {
+        SCOPED_TRACE(c.named);
+        for (const auto& [who, why] : c.locks) AddLock(who, why);
+        AddLock("Network", "saying goodbye", "delay");  // not a blocker
+        daemon_->ClearCalls();
+        boxTexts.clear();
+        session.requests.clear();
+        const std::string named = c.named;
+        StartAndHearWhoBlocks(named);  // the tool tip
+        if (named.empty()) {
+            Settle();
+            EXPECT_TRUE(Notified().empty()) << "nobody to name, nothing to notify";
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+            EXPECT_EQ(Notified()[0].value(3).toString(), "Sonvara: held back now");
+            EXPECT_EQ(Notified()[0].value(4).toString().toStdString(),
+                      "Held back now by " + named +
+                          ".\nIf still held back at the end, the system may refuse to power off the computer or "
+                          "ask for a password.");
+            EXPECT_EQ(Notified()[0].value(5).toStringList(), (QStringList{"default", "Show"})) << "no modal box";
+        }
+        EXPECT_TRUE(boxTexts.empty());
+        RefusedAtTheEnd();
+        EXPECT_EQ(boxTexts.at(0), "Sonvara 1.21: Sonvara could not power off the computer.\n\n" +
+                                      (named.empty() ? "" : "Held back by " + named + ".\n\n") +
+                                      "The system refused: access denied");
+        for (const auto& [who, why] : c.locks) DropLock(who);
+        DropLock("Network");
+    }
+}
+
+TEST_F(Blockers, AreAskedAgainAsTheRequestGoesOutWithoutHoldingItUp) {
+    StartAndHearWhoBlocks("");
+    AddLock("Burner", "writing a disc");  // after the start, after any warning
+    session.answer = TExitResult{false, TOsError::AccessDenied, "The system refused: access denied", {}};
+    AnswerNextMessageBox(IDOK);
+    const std::size_t before = Asked();
+    while (session.requests.empty()) {
+        clock.monotonic = form->Timer1->NextDueMs();
+        form->Timer1->AlarmFromPeer();
+    }
+    EXPECT_EQ(Asked(), before) << "the request went out before the question was answered";
+    ASSERT_TRUE(PumpUntil([&] { return !boxTexts.empty(); }));
+    EXPECT_NE(boxTexts[0].find("Held back by Burner: writing a disc."), std::string::npos) << boxTexts[0];
+}
+
+TEST_F(Blockers, AreNamedInTheWarning) {
+    AddLock("Backup", "copying files");
+    StartAndHearWhoBlocks("Backup: copying files");
+    daemon_->ClearCalls();
     FireWarning();
     ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
+    EXPECT_EQ(Notified()[0].value(3).toString(), "Sonvara: 5 minutes left");
     EXPECT_EQ(Notified()[0].value(4).toString(),
               "Then it will power off the computer.\nHeld back now by Backup: copying files.");
 }
+
 
 TEST_F(Warnings, ClosingTheNotificationChangesNothing) {
     StartNotificationService("actions body");

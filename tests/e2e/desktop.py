@@ -14,6 +14,7 @@ from Xlib import X, display, protocol
 
 LOGIND = "org.freedesktop.login1"
 MANAGER_IFACE = "org.freedesktop.login1.Manager"
+LOGIND_STAND_IN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "logind_stand_in.py")
 
 
 def wait_for(predicate, timeout, what):
@@ -211,10 +212,12 @@ class Screen:
 
 
 class Logind:
-    """The logind stand-in on the private system bus, with a session for this user."""
+    """The logind stand-in (tests/support/logind_stand_in.py) on the private system bus, with a
+    session for this user; its mock interface adds and drops locks and sets the schedule."""
 
     def __init__(self, refuse=None):
-        self.process, self.obj = dbusmock.DBusTestCase.spawn_server_template("logind", {}, stdout=subprocess.DEVNULL)
+        self.process, self.obj = dbusmock.DBusTestCase.spawn_server_template(LOGIND_STAND_IN, {},
+                                                                             stdout=subprocess.DEVNULL)
         self.mock = dbus.Interface(self.obj, dbusmock.MOCK_IFACE)
         self.obj.AddSession("c1", "seat0", dbus.UInt32(os.getuid()), "tester", True)
         self.mock.AddMethod(MANAGER_IFACE, "GetSessionByPID", "u", "o",
@@ -223,6 +226,16 @@ class Logind:
             self.mock.AddMethod(MANAGER_IFACE, refuse, "b", "",
                                 "raise dbus.exceptions.DBusException('Interactive authentication required.', "
                                 "name='org.freedesktop.DBus.Error.InteractiveAuthorizationRequired')")
+
+    def add_lock(self, who, why, what="shutdown", mode="block", uid=1000, pid=4242):
+        self.mock.AddLock(what, who, why, mode, dbus.UInt32(uid), dbus.UInt32(pid))
+
+    def drop_lock(self, who):
+        self.mock.DropLock(who)
+
+    def schedule(self, kind, usec):
+        """logind's own shutdown, as `shutdown +N` sets it; usec 0 clears it."""
+        self.mock.ScheduleShutdown(kind, dbus.UInt64(usec))
 
     def calls(self):
         names = ("PowerOff", "Reboot", "TerminateSession")

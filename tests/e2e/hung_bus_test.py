@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The window never waits on another process: the real program under Xvfb, with the session
 bus daemon stopped (SIGSTOP) from before start-up to 30 s into a 40-second countdown, and with
-the logind stand-in hanging 30 s on the question asked at Start. Throughout, the window maps
+the logind stand-in hanging 30 s on a question asked at Start (may it, who holds it back). Throughout, the window maps
 and hides as the mouse and keys ask, and the PowerOff comes on its moment.
 
 Usage: hung_bus_test.py PATH/TO/sonvara [unittest options]
@@ -36,22 +36,6 @@ class HungBusTest(program_test.ProgramCase):
         time.sleep(0.3)
         self.x, self.y, _, _ = self.screen.origin(self.window)
         return mapped
-
-    def answers_the_mouse_until(self, moment):
-        """Brings the window back from the tray icon and hides it from its menu, again and again
-        until moment; each time, the window has to follow within a second. The count of rounds."""
-        rounds = 0
-        while time.monotonic() < moment:
-            self.screen.click(*TRAY_ICON, button=1)
-            window = wait_for(lambda: self.screen.window_named(TITLE), 1.0, "the window back from the tray icon")
-            time.sleep(0.2)
-            self.x, self.y, _, _ = self.screen.origin(window)
-            self.click((100, 120), button=3)  # the window's menu
-            time.sleep(0.3)
-            self.screen.xdotool("key", "h")  # Hide
-            wait_for(lambda: self.screen.window_named(TITLE) is None, 1.0, "the window to hide from its menu")
-            rounds += 1
-        return rounds
 
     def countdown_of_forty_seconds(self):
         """Starts it from the window; the earliest and the latest moment the PowerOff can be
@@ -107,6 +91,20 @@ class HungBusTest(program_test.ProgramCase):
         self.assertLess(self.spawn_timed(), 1.0)
         due = self.countdown_of_forty_seconds()
         self.assertGreater(self.answers_the_mouse_until(due[0] - LENGTH + HANG), 3)
+        self.assert_on_its_moment(due)
+        self.assertEqual(self.logind.calls(), [("PowerOff", [True])])
+        self.assertEqual(self.process.wait(10), 0)
+
+    def test_logind_hanging_on_who_holds_the_ending_back_neither_freezes_the_window_nor_delays_the_request(self):
+        self.logind = Logind()
+        # The question at Start hangs (and the stand-in with it); the one with the request does not.
+        self.logind.mock.AddMethod(MANAGER_IFACE, "ListInhibitors", "", "a(ssssuu)",
+                                   f"ret = []\nif not getattr(self, 'hung', False):\n"
+                                   f"    self.hung = True\n    time.sleep({HANG})")
+        self.assertLess(self.spawn_timed(), 1.0)
+        due = self.countdown_of_forty_seconds()
+        self.assertGreater(self.answers_the_mouse_until(due[0] - LENGTH + HANG), 3)
+        self.assertGreaterEqual(len(self.logind.mock.GetMethodCalls("ListInhibitors")), 1)
         self.assert_on_its_moment(due)
         self.assertEqual(self.logind.calls(), [("PowerOff", [True])])
         self.assertEqual(self.process.wait(10), 0)

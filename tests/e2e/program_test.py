@@ -114,6 +114,22 @@ class ProgramCase(dbusmock.DBusTestCase):
     def windows_titled(self, title):
         return [w for w, name, _ in self.screen.windows() if name == title]
 
+    def answers_the_mouse_until(self, moment):
+        """Brings the window back from the tray icon and hides it from its menu, again and again
+        until moment; each time, the window has to follow within a second. The count of rounds."""
+        rounds = 0
+        while time.monotonic() < moment:
+            self.screen.click(*TRAY_ICON, button=1)
+            window = wait_for(lambda: self.screen.window_named(TITLE), 1.0, "the window back from the tray icon")
+            time.sleep(0.2)
+            self.x, self.y, _, _ = self.screen.origin(window)
+            self.click((100, 120), button=3)  # the window's menu
+            time.sleep(0.3)
+            self.screen.xdotool("key", "h")  # Hide
+            wait_for(lambda: self.screen.window_named(TITLE) is None, 1.0, "the window to hide from its menu")
+            rounds += 1
+        return rounds
+
 
 class ProgramTest(ProgramCase):
     def test_each_kind_of_ending_reaches_logind_once_and_the_program_ends(self):

@@ -169,7 +169,7 @@ TTestBus::TTestBus() {
 TTestBus::~TTestBus() { Stop(pid_); }
 
 TMock TMock::Logind(const TTestBus& bus) {
-    return TMock(bus, {"--system", "-t", "logind"}, QStringLiteral("org.freedesktop.login1"),
+    return TMock(bus, {"--system", "-t", SONVARA_LOGIND_STAND_IN}, QStringLiteral("org.freedesktop.login1"),
                  QStringLiteral("/org/freedesktop/login1"), true);
 }
 
@@ -253,6 +253,10 @@ void TMock::EmitSignal(const QString& interface, const QString& name, const QStr
     for (const QVariant& arg : args) wrapped << QVariant::fromValue(QDBusVariant(arg));
     Call(path_, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"),
          {interface, name, signature, wrapped});
+}
+
+QVariantList TMock::CallMock(const QString& method, const QVariantList& args) const {
+    return Call(path_, QStringLiteral("org.freedesktop.DBus.Mock"), method, args);
 }
 
 std::vector<QVariantList> TMock::CallsOf(const QString& method) const {

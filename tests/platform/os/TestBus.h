@@ -54,7 +54,8 @@ private:
 // interface are thrown as std::runtime_error.
 class TMock {
 public:
-    // logind's template, as on the system bus.
+    // logind's template with the locks and the schedule (tests/support/logind_stand_in.py),
+    // as on the system bus.
     static TMock Logind(const TTestBus& bus);
     // python-dbusmock's notification daemon on the session bus, offering capabilities
     // (space-separated, e.g. "actions body").
@@ -70,6 +71,8 @@ public:
 
     QVariantList Call(const QString& path, const QString& interface, const QString& method,
                       const QVariantList& args = {}) const;
+    // A method of the mock's own interface, e.g. the logind stand-in's AddLock.
+    QVariantList CallMock(const QString& method, const QVariantList& args = {}) const;
     // Adds or replaces a method of the main object; code is Python run for each call.
     void AddMethod(const QString& interface, const QString& name, const QString& inSig, const QString& outSig,
                    const QString& code) const;
