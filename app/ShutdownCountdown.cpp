@@ -130,8 +130,7 @@ void TShutdownCountdown::NoticeBlockers(int kind) {
     if (state_ != TCountdownState::Counting || blockers_.empty()) return;
     // The countdown goes on: the lock may be gone by the end.
     ShowNotice("Sonvara: held back now",
-               "Held back now by " + blockers_ + ".
-If still held back at the end, the system may refuse to " +
+               "Held back now by " + blockers_ + ".\nIf still held back at the end, the system may refuse to " +
                    EndingName(kind) + " or ask for a password.",
                {{"default", "Show"}}, "");
 }
@@ -172,7 +171,7 @@ void TShutdownCountdown::SystemScheduleAnswered(int serial, const TScheduledShut
     if (systemSchedule_.empty()) return;
     view_.ShowHint(ProgressHint());
     if (schedule.kind == acceptedSchedule_.kind && schedule.usec == acceptedSchedule_.usec) return;
-    // The countdown counts meanwhile; no answer is as good as going on.
+    // The countdown counts while the question is open.
     const int answer = view_.Tell("The system will " + systemSchedule_ +
                                       " by its own schedule.\n\nGo on with this countdown as well? "
                                       "Sonvara does not cancel the system's schedule.",

@@ -1,5 +1,6 @@
-// The asynchronous request and the question asked at the start, against stand-ins for
-// logind and a desktop session manager on a private bus, with a running event loop.
+// The asynchronous request and the questions asked at the start (may it, who holds it back,
+// what the system has scheduled), against stand-ins for logind and a desktop session manager
+// on a private bus, with a running event loop.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -7,8 +8,12 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "platform/os/Bus.h"
 #include "platform/os/ExitWindows.h"
+#include "platform/os/Logind.h"
+#include "platform/os/SessionManager.h"
 #include "tests/platform/os/TestBus.h"
 
 namespace {
@@ -168,3 +173,61 @@ TEST_F(ExitRequestTest, LoggingOffIsPossibleOnlyWithADesktopOrASessionToEnd) {
 }
 
 }  // namespace
+
+TEST_F(ExitRequestTest, TheDesktopsInhibitorsOfLoggingOutAreReadWithoutWaiting) {
+    const auto read = [](bool* answered) {
+        std::optional<std::vector<TInhibitor>> locks;
+        DesktopLogoutInhibitorsAsync(std::make_shared<TBusConnection>(TBusKind::Session), 5000,
+                                     [&](const TOsResult&, const std::vector<TInhibitor>& found) { locks = found; });
+        *answered = locks.has_value();
+        QElapsedTimer waited;
+        waited.start();
+        while (!locks && waited.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return locks.value_or(std::vector<TInhibitor>{{"no answer", "", "", "", 0, 0}});
+    };
+    bool atOnce = true;
+    EXPECT_TRUE(read(&atOnce).empty()) << "no session manager: nobody";
+    EXPECT_FALSE(atOnce) << "the answer comes from the event loop";
+
+    const TMock manager = TMock::Service(*bus_, QStringLiteral("org.gnome.SessionManager"),
+                                         QStringLiteral("/org/gnome/SessionManager"),
+                                         QStringLiteral("org.gnome.SessionManager"));
+    // Three inhibitors: of logging out and suspending, of suspending alone, of logging out.
+    manager.AddMethod(QStringLiteral("org.gnome.SessionManager"), QStringLiteral("GetInhibitors"), "",
+                      QStringLiteral("ao"), QStringLiteral(R"(
+paths = []
+for n, (app, reason, flags) in enumerate([('org.example.Editor', 'unsaved changes', 5),
+                                          ('org.example.Player', 'playing', 4),
+                                          ('org.example.Burner', '', 1)]):
+    path = '/org/gnome/SessionManager/Inhibitor%d' % n
+    if path not in objects:
+        self.AddObject(path, 'org.gnome.SessionManager.Inhibitor', {},
+                       [('GetAppId', '', 's', 'ret = %r' % app), ('GetReason', '', 's', 'ret = %r' % reason),
+                        ('GetFlags', '', 'u', 'ret = %d' % flags)])
+    paths.append(dbus.ObjectPath(path))
+ret = paths)"));
+    const std::vector<TInhibitor> locks = read(&atOnce);
+    ASSERT_EQ(locks.size(), 2u);
+    EXPECT_EQ(locks[0].who, "org.example.Editor");
+    EXPECT_EQ(locks[0].why, "unsaved changes");
+    EXPECT_EQ(locks[1].who, "org.example.Burner");
+    for (const TInhibitor& lock : locks) EXPECT_EQ(lock.what + " " + lock.mode, "logout block");
+}
+
+TEST_F(ExitRequestTest, LogindsOwnScheduleIsReadWithoutWaiting) {
+    const auto read = [] {
+        std::optional<TScheduledShutdown> schedule;
+        TLogind(5000).ScheduledShutdownAsync([&](const TOsResult&, const TScheduledShutdown& s) { schedule = s; });
+        EXPECT_FALSE(schedule) << "the answer comes from the event loop";
+        QElapsedTimer waited;
+        waited.start();
+        while (!schedule && waited.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return schedule.value_or(TScheduledShutdown{"no answer", 1});
+    };
+    TScheduledShutdown none = read();
+    EXPECT_EQ(none.usec, 0u);
+    logind_->CallMock(QStringLiteral("ScheduleShutdown"), {QStringLiteral("reboot"), qulonglong{1'796'079'200'000'000}});
+    const TScheduledShutdown set = read();
+    EXPECT_EQ(set.kind, "reboot");
+    EXPECT_EQ(set.usec, 1'796'079'200'000'000u);
+}
