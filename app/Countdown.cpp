@@ -1,5 +1,6 @@
 #include "app/Countdown.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -65,6 +66,20 @@ std::string BlockerList(const std::vector<std::string>& blockers) {
     std::string list;
     for (const std::string& blocker : blockers) list += (list.empty() ? "" : ", ") + blocker;
     return list;
+}
+
+std::vector<std::string> BlockerListForms(const std::vector<std::string>& blockers) {
+    if (blockers.empty()) return {""};
+    std::vector<std::string> names;
+    for (const std::string& blocker : blockers) names.push_back(blocker.substr(0, blocker.find(": ")));
+    std::vector<std::string> forms{BlockerList(blockers), BlockerList(names)};
+    if (names.size() > 1) forms.push_back(names[0] + " and " + std::to_string(names.size() - 1) + " more");
+    return forms;
+}
+
+std::size_t TextChars(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string SystemScheduleText(const std::string& kind, std::uint64_t usec, std::int64_t nowEpochMs) {

@@ -32,6 +32,12 @@ std::vector<std::string> BlockersOf(int kind, const std::vector<struct TInhibito
 // "Backup: copying files, Burner: writing a disc".
 std::string BlockerList(const std::vector<std::string>& blockers);
 
+// The same list ever shorter, for a tool tip with little room: "who: why" each, the names
+// alone, the first name and how many more ("Backup and 2 more"). Nobody: one empty form.
+std::vector<std::string> BlockerListForms(const std::vector<std::string>& blockers);
+// The characters of a UTF-8 text, as the notification area counts them.
+std::size_t TextChars(const std::string& text);
+
 // What the system's own schedule will do and when, for "The system will ... by its own
 // schedule": "power off at 22:00", "restart at 07:30 on 15 Dec"; empty when kind and usec
 // (logind's ScheduledShutdown) name none, or it has passed by nowEpochMs.

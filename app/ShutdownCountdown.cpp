@@ -16,6 +16,7 @@
 namespace {
 constexpr std::int64_t kMinuteMs = 60'000;
 constexpr int kBlockersTimeoutMs = 5000;
+constexpr std::size_t kToolTipChars = 63;
 // What "+10 minutes" in the warning adds.
 constexpr std::int64_t kSnoozeMinutes = 10;
 }
@@ -33,13 +34,21 @@ TShutdownCountdown::TShutdownCountdown(TTimer& steps, TCountdownView& view, TCom
 TShutdownCountdown::~TShutdownCountdown() = default;
 
 std::string TShutdownCountdown::ProgressHint() const {
-    std::string notes;
-    if (!extendedUntil_.empty()) notes = "until " + extendedUntil_;
-    if (passwordAtEnd_) notes += (notes.empty() ? "" : "; ") + std::string("a password will be asked");
-    if (!blockers_.empty()) notes += std::string(notes.empty() ? "" : "; ") + "held back by " + blockers_;
-    if (!systemSchedule_.empty())
-        notes += (notes.empty() ? "" : "; ") + std::string("the system will ") + systemSchedule_ + " by its own schedule";
-    return "Sonvara process: " + std::to_string(progress_) + "%" + (notes.empty() ? "" : " (" + notes + ")");
+    const auto hint = [this](const std::string& heldBackBy) {
+        std::string notes;
+        const auto note = [&notes](const std::string& text) { notes += (notes.empty() ? "" : "; ") + text; };
+        if (!extendedUntil_.empty()) note("until " + extendedUntil_);
+        if (passwordAtEnd_) note("a password will be asked");
+        if (!systemSchedule_.empty()) note("the system will " + systemSchedule_);
+        if (!heldBackBy.empty()) note("held back by " + heldBackBy);
+        return "Sonvara process: " + std::to_string(progress_) + "%" + (notes.empty() ? "" : " (" + notes + ")");
+    };
+    // The notification area shows 63 characters: who holds the ending back is named shorter
+    // as the room asks (the notifications name them in full).
+    std::string text;
+    for (const std::string& form : BlockerListForms(blockers_))
+        if (TextChars(text = hint(form)) <= kToolTipChars) break;
+    return text;
 }
 
 void TShutdownCountdown::SetProgress(int percent) {
@@ -120,7 +129,7 @@ void TShutdownCountdown::AskBlockers(int kind, std::function<void()> then) {
     AskEndingBlockers(kind, kBlockersTimeoutMs,
                       [this, alive, serial, then = std::move(then)](const std::vector<std::string>& found) {
                           if (alive.expired() || serial != serial_) return;
-                          blockers_ = BlockerList(found);
+                          blockers_ = found;
                           if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
                           Application->Guard([&] { then(); });
                       });
@@ -130,7 +139,7 @@ void TShutdownCountdown::NoticeBlockers(int kind) {
     if (state_ != TCountdownState::Counting || blockers_.empty()) return;
     // The countdown goes on: the lock may be gone by the end.
     ShowNotice("Sonvara: held back now",
-               "Held back now by " + blockers_ + ".\nIf still held back at the end, the system may refuse to " +
+               "Held back now by " + BlockerList(blockers_) + ".\nIf still held back at the end, the system may refuse to " +
                    EndingName(kind) + " or ask for a password.",
                {{"default", "Show"}}, "");
 }
@@ -324,7 +333,7 @@ void TShutdownCountdown::WarnNow(int minutesLeft) {
     const std::string left = std::to_string(minutesLeft) + (minutesLeft == 1 ? " minute" : " minutes");
     const std::string summary = "Sonvara: " + left + " left";
     const std::string then = "Then it will " + std::string(EndingName(kind)) + "." +
-                             (blockers_.empty() ? "" : "\nHeld back now by " + blockers_ + ".");
+                             (blockers_.empty() ? "" : "\nHeld back now by " + BlockerList(blockers_) + ".");
     ShowNotice(summary, then,
                {{"pause", "Pause"}, {"extend", "+10 minutes"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
                "Right-click the Sonvara icon to pause.");

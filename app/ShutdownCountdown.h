@@ -107,7 +107,7 @@ private:
     // After Extend, the tool tip says until when: "22:10".
     std::string extendedUntil_;
     // The other programs' locks that hold the ending back, as last asked: "Backup: copying files".
-    std::string blockers_;
+    std::vector<std::string> blockers_;
     // Who held the ending back as the request went out; while that question awaits its
     // answer, the refusal waits for it.
     std::string blockersAtRequest_;

@@ -1,5 +1,6 @@
 #include "platform/os/SessionManager.h"
 
+#include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QTimer>
 #include <span>

@@ -156,12 +156,12 @@ TEST_F(Countdown, TheSystemsOwnScheduleIsSaidAtStartAndTheUserDecidesWhetherToGo
     ASSERT_TRUE(PumpUntil([&] { return view.told.size() == 2; }));
     EXPECT_EQ(view.told[1], question);
     EXPECT_EQ(countdown->State(), TCountdownState::Counting);
-    EXPECT_EQ(view.hint, "Sonvara process: 0% (the system will power off at 22:00 by its own schedule)");
+    EXPECT_EQ(view.hint, "Sonvara process: 0% (the system will power off at 22:00)");
     Steps(3);
-    EXPECT_EQ(view.hint, "Sonvara process: 3% (the system will power off at 22:00 by its own schedule)");
+    EXPECT_EQ(view.hint, "Sonvara process: 3% (the system will power off at 22:00)");
     countdown->Command();  // Pause
     countdown->Command();  // Resume: the same schedule is not asked about again
-    ASSERT_TRUE(PumpUntil([&] { return view.hint.find("own schedule") != std::string::npos; }));
+    ASSERT_TRUE(PumpUntil([&] { return view.hint.find("the system will") != std::string::npos; }));
     EXPECT_EQ(view.told.size(), 2u);
 
     // A schedule cleared meanwhile is no longer named.

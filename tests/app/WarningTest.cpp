@@ -158,7 +158,7 @@ protected:
         StartDelay("15");
         ASSERT_TRUE(PumpUntil([&] { return Asked() > before; }));
         const std::string hint = named.empty() ? "Sonvara process: 0%" : "Sonvara process: 0% (held back by " + named + ")";
-        ASSERT_TRUE(PumpUntil([&] { return form->TrayIcon1->Hint() == hint; })) << form->TrayIcon1->Hint();
+        ASSERT_TRUE(PumpUntil([&] { return form->TrayIcon1->ToolTip() == hint; })) << form->TrayIcon1->ToolTip();
     }
     // Steps to the request; the refusal's box is answered and its text kept.
     void RefusedAtTheEnd() {
@@ -177,13 +177,18 @@ protected:
 }  // namespace
 
 TEST_F(Blockers, NoneOneAndThreeAreNamedInTheToolTipTheNoticeAtStartAndTheRefusal) {
+    // The tool tip names them shorter where its room asks.
     struct Case {
         std::vector<std::pair<const char*, const char*>> locks;
-        const char* named;  // as the user reads them, "" for nobody
+        const char* named;  // in full, as the notifications and the refusal read; "" for nobody
+        const char* inTip;  // in the tool tip's 63 characters
     };
-    for (const Case& c : {Case{{}, ""}, Case{{{"Backup", "copying files"}}, "Backup: copying files"},
-                          Case{{{"Backup", "copying files"}, {"Updates", ""}, {"Burner", "writing a disc"}},
-                               "Backup: copying files, Updates, Burner: writing a disc"}}) {
+    for (const Case& c :
+         {Case{{}, "", ""}, Case{{{"Backup", "copying files"}}, "Backup: copying files", "Backup: copying files"},
+          Case{{{"Backup", "copying files"}, {"Updates", ""}, {"Burner", "writing a disc"}},
+               "Backup: copying files, Updates, Burner: writing a disc", "Backup, Updates, Burner"},
+          Case{{{"Backup Service", "copying"}, {"Package Updates", "installing"}, {"Disc Burner Tool", ""}},
+               "Backup Service: copying, Package Updates: installing, Disc Burner Tool", "Backup Service and 2 more"}}) {
         SCOPED_TRACE(c.named);
         for (const auto& [who, why] : c.locks) AddLock(who, why);
         AddLock("Network", "saying goodbye", "delay");  // not a blocker
@@ -191,7 +196,7 @@ TEST_F(Blockers, NoneOneAndThreeAreNamedInTheToolTipTheNoticeAtStartAndTheRefusa
         boxTexts.clear();
         session.requests.clear();
         const std::string named = c.named;
-        StartAndHearWhoBlocks(named);  // the tool tip
+        StartAndHearWhoBlocks(c.inTip);
         if (named.empty()) {
             Settle();
             EXPECT_TRUE(Notified().empty()) << "nobody to name, nothing to notify";
