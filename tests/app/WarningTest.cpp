@@ -237,6 +237,8 @@ TEST_F(Blockers, AreAskedAgainAsTheRequestGoesOutWithoutHoldingItUp) {
 TEST_F(Blockers, AreNamedInTheWarning) {
     AddLock("Backup", "copying files");
     StartAndHearWhoBlocks("Backup: copying files");
+    ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));  // the notice at Start
+    Settle();  // its id, which the warning replaces
     daemon_->ClearCalls();
     FireWarning();
     ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
