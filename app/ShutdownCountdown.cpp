@@ -34,20 +34,31 @@ TShutdownCountdown::TShutdownCountdown(TTimer& steps, TCountdownView& view, TCom
 TShutdownCountdown::~TShutdownCountdown() = default;
 
 std::string TShutdownCountdown::ProgressHint() const {
-    const auto hint = [this](const std::string& heldBackBy) {
+    const auto hint = [this](const std::string& schedule, const std::string& heldBack) {
         std::string notes;
-        const auto note = [&notes](const std::string& text) { notes += (notes.empty() ? "" : "; ") + text; };
+        const auto note = [&notes](const std::string& text) {
+            if (!text.empty()) notes += (notes.empty() ? "" : "; ") + text;
+        };
         if (!extendedUntil_.empty()) note("until " + extendedUntil_);
         if (passwordAtEnd_) note("a password will be asked");
-        if (!systemSchedule_.empty()) note("the system will " + systemSchedule_);
-        if (!heldBackBy.empty()) note("held back by " + heldBackBy);
+        note(schedule);
+        note(heldBack);
         return "Sonvara process: " + std::to_string(progress_) + "%" + (notes.empty() ? "" : " (" + notes + ")");
     };
-    // The notification area shows 63 characters: who holds the ending back is named shorter
-    // as the room asks (the notifications name them in full).
+    // The notification area shows 63 characters: the system's schedule and who holds the
+    // ending back are said shorter as the room asks (the notifications name them in full),
+    // down to a bare "held back".
+    std::vector<std::string> schedules{""}, heldBack{""};
+    if (!systemSchedule_.empty()) schedules = {"the system will " + systemSchedule_, "system: " + systemSchedule_};
+    if (!blockers_.empty()) {
+        heldBack.clear();
+        for (const std::string& form : BlockerListForms(blockers_)) heldBack.push_back("held back by " + form);
+        heldBack.push_back("held back");
+    }
     std::string text;
-    for (const std::string& form : BlockerListForms(blockers_))
-        if (TextChars(text = hint(form)) <= kToolTipChars) break;
+    for (const std::string& schedule : schedules)
+        for (const std::string& held : heldBack)
+            if (TextChars(text = hint(schedule, held)) <= kToolTipChars) return text;
     return text;
 }
 

@@ -164,6 +164,16 @@ TEST_F(Countdown, TheSystemsOwnScheduleIsSaidAtStartAndTheUserDecidesWhetherToGo
     ASSERT_TRUE(PumpUntil([&] { return view.hint.find("the system will") != std::string::npos; }));
     EXPECT_EQ(view.told.size(), 2u);
 
+    // Both in the tool tip's 63 characters, with a program holding the ending back too.
+    logind.CallMock(QStringLiteral("AddLock"), {QStringLiteral("shutdown"), QStringLiteral("Backup"),
+                                                QStringLiteral("copying files"), QStringLiteral("block"), 0u, 9u});
+    countdown->Reset();
+    countdown->Command();
+    ASSERT_TRUE(PumpUntil([&] { return view.hint.find("held back") != std::string::npos; }));
+    ASSERT_TRUE(PumpUntil([&] { return view.hint.find("system") != std::string::npos; }));
+    EXPECT_EQ(view.hint, "Sonvara process: 0% (system: power off at 22:00; held back)");
+    logind.CallMock(QStringLiteral("DropLock"), {QStringLiteral("Backup")});
+
     // A schedule cleared meanwhile is no longer named.
     logind.CallMock(QStringLiteral("ScheduleShutdown"), {QStringLiteral(""), qulonglong{0}});
     countdown->Reset();
