@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ProgramText.h"
 #include "platform/core/rtl/DateUtils.h"
 #include "platform/core/rtl/NumberText.h"
 #include "platform/os/Logind.h"
@@ -34,17 +35,32 @@ std::optional<std::uint32_t> StepMilliseconds(double delayMinutes) {
     return step < 1 ? 1u : static_cast<std::uint32_t>(step);
 }
 
-const char* EndingName(int kind) {
-    static const char* const names[5] = {"end your session, forcing programs to close",
-                                         "end your session", "power off the computer",
-                                         "restart the computer", "power off the computer"};
-    return kind >= 0 && kind < 5 ? names[kind] : "end";
+const TEndingTexts& EndingTexts(int kind) {
+    // TRANSLATORS: the messages about each way to end; in "%1, so Sonvara did not ..." %1 is
+    // "The time set passed while the computer was asleep" or "... when the system clock was
+    // changed"; in "Sonvara cannot ...: %1" it is why ("the system does not allow it.").
+    static const TEndingTexts texts[5] = {
+        {TrNoop("Sonvara cannot end your session, forcing programs to close: %1"),
+         TrNoop("Sonvara could not end your session, forcing programs to close."),
+         TrNoop("Then it will end your session, forcing programs to close."),
+         TrNoop("%1, so Sonvara did not end your session, forcing programs to close.")},
+        {TrNoop("Sonvara cannot end your session: %1"), TrNoop("Sonvara could not end your session."),
+         TrNoop("Then it will end your session."), TrNoop("%1, so Sonvara did not end your session.")},
+        {TrNoop("Sonvara cannot power off the computer: %1"), TrNoop("Sonvara could not power off the computer."),
+         TrNoop("Then it will power off the computer."), TrNoop("%1, so Sonvara did not power off the computer.")},
+        {TrNoop("Sonvara cannot restart the computer: %1"), TrNoop("Sonvara could not restart the computer."),
+         TrNoop("Then it will restart the computer."), TrNoop("%1, so Sonvara did not restart the computer.")},
+        {TrNoop("Sonvara cannot power off the computer: %1"), TrNoop("Sonvara could not power off the computer."),
+         TrNoop("Then it will power off the computer."), TrNoop("%1, so Sonvara did not power off the computer.")}};
+    static const TEndingTexts none = {TrNoop("Sonvara cannot end: %1"), TrNoop("Sonvara could not end."),
+                                      TrNoop("Then it will end."), TrNoop("%1, so Sonvara did not end.")};
+    return kind >= 0 && kind < 5 ? texts[kind] : none;
 }
 
 const char* EndingNowLabel(int kind) {
-    static const char* const labels[5] = {"Log off now", "Log off now", "Power off now", "Restart now",
-                                          "Power off now"};
-    return kind >= 0 && kind < 5 ? labels[kind] : "Now";
+    static const char* const labels[5] = {TrNoop("Log off now"), TrNoop("Log off now"), TrNoop("Power off now"),
+                                          TrNoop("Restart now"), TrNoop("Power off now")};
+    return kind >= 0 && kind < 5 ? labels[kind] : TrNoop("Now");
 }
 
 std::vector<std::string> BlockersOf(int kind, const std::vector<TInhibitor>& locks, std::uint32_t ownPid) {

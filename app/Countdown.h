@@ -23,13 +23,22 @@ std::optional<std::uint32_t> StepMilliseconds(double delayMinutes);
 
 // What the system receives for each kind of ending, by the list position.
 constexpr unsigned kEndingFlags[5] = {4, 0, 8, 2, 1};
-// "forces processes to terminate." ... as the user reads the choice in messages.
-const char* EndingName(int kind);
+// The sentences that name the ending of kind, untranslated (Tr them where they are used):
+// whole sentences, so that each language words each ending its own way. %1 stands for
+// what the sentence goes on with.
+struct TEndingTexts {
+    const char* cannot;    // "Sonvara cannot power off the computer: %1"
+    const char* couldNot;  // "Sonvara could not power off the computer."
+    const char* thenWill;  // "Then it will power off the computer."
+    const char* didNot;    // "%1, so Sonvara did not power off the computer."
+};
+const TEndingTexts& EndingTexts(int kind);
 // The locks of other processes that would hold the ending of kind back, as "who: why":
 // block locks on shutdown for powering off and restarting; logging off takes none of them.
 std::vector<std::string> BlockersOf(int kind, const std::vector<struct TInhibitor>& locks, std::uint32_t ownPid);
 // "Backup: copying files, Burner: writing a disc".
 std::string BlockerList(const std::vector<std::string>& blockers);
 
-// The button that takes the ending at once: "Power off now", "Restart now", "Log off now".
+// The button that takes the ending at once: "Power off now", "Restart now", "Log off now",
+// untranslated.
 const char* EndingNowLabel(int kind);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/Countdown.h"
+#include "app/ProgramText.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Clock.h"
 #include "platform/core/stdctrls/Timer.h"
@@ -34,10 +35,13 @@ TShutdownCountdown::~TShutdownCountdown() = default;
 
 std::string TShutdownCountdown::ProgressHint() const {
     std::string notes;
-    if (!extendedUntil_.empty()) notes = "until " + extendedUntil_;
-    if (passwordAtEnd_) notes += (notes.empty() ? "" : "; ") + std::string("a password will be asked");
-    if (!blockers_.empty()) notes += std::string(notes.empty() ? "" : "; ") + "held back by " + blockers_;
-    return "Sonvara process: " + std::to_string(progress_) + "%" + (notes.empty() ? "" : " (" + notes + ")");
+    // TRANSLATORS: the tool tip's notes; %1 is the time of day the countdown ends at (18:30).
+    if (!extendedUntil_.empty()) notes = FormatText(Tr("until %1"), {extendedUntil_});
+    if (passwordAtEnd_) notes += (notes.empty() ? "" : "; ") + Tr("a password will be asked");
+    // TRANSLATORS: %1 names the programs that hold the ending back ("Backup: copying files").
+    if (!blockers_.empty()) notes += (notes.empty() ? "" : "; ") + FormatText(Tr("held back by %1"), {blockers_});
+    // TRANSLATORS: the tray icon's tool tip while counting; %1 is the gauge's per cent.
+    return FormatText(Tr("Sonvara process: %1%"), {std::to_string(progress_)}) + (notes.empty() ? "" : " (" + notes + ")");
 }
 
 void TShutdownCountdown::SetProgress(int percent) {
@@ -89,7 +93,7 @@ void TShutdownCountdown::Command() {
     asking_ = false;
     if (startRefused_) return;
     extendedUntil_.clear();
-    view_.ShowCommand("&Pause", 6);
+    view_.ShowCommand(Tr("&Pause"), 6);
     view_.ShowHint(ProgressHint());
     steps_.SetInterval(*step);
     stepCount_ = 0;
@@ -124,8 +128,8 @@ void TShutdownCountdown::AskBlockers(int kind, std::function<void()> then) {
 }
 
 void TShutdownCountdown::Pause() {
-    view_.ShowCommand("Re&sume", 4);
-    view_.ShowHint("Sonvara paused.");
+    view_.ShowCommand(Tr("Re&sume"), 4);
+    view_.ShowHint(Tr("Sonvara paused."));
     steps_.SetEnabled(false);
     state_ = TCountdownState::Paused;
     warnings_.Stop();
@@ -158,15 +162,15 @@ void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
             if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
             return;
         case TCapability::No:
-            why = "the system does not allow it.";
+            why = Tr("the system does not allow it.");
             break;
         case TCapability::NotApplicable:
-            why = "this computer does not offer it.";
+            why = Tr("this computer does not offer it.");
             break;
         case TCapability::Unknown:
             // A system that is slow to answer may still carry the request out: count on.
             if (can.error == TOsError::NoAnswer && !asking_) return;
-            why = "the system could not be asked.";
+            why = Tr("the system could not be asked.");
             break;
     }
     if (!can.reason.empty()) why += "\n\n" + can.reason;
@@ -177,8 +181,8 @@ void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
         Reset();
         view_.BringBack();
     }
-    view_.Tell("Sonvara cannot " + std::string(EndingName(kind)) + ": " + why +
-                   (asking_ ? "\n\nThe countdown was not started." : "\n\nThe countdown was stopped."),
+    view_.Tell(FormatText(Tr(EndingTexts(kind).cannot), {why}) + "\n\n" +
+                   (asking_ ? Tr("The countdown was not started.") : Tr("The countdown was stopped.")),
                MB_OK | MB_ICONWARNING);
 }
 
@@ -219,7 +223,7 @@ void TShutdownCountdown::RequestEnding(int kind) {
                 ReportFailedEnding(kind, result.reason, serial == serial_);
         });
     });
-    view_.ShowHint("Sonvara: waiting for the system to answer.");
+    view_.ShowHint(Tr("Sonvara: waiting for the system to answer."));
 }
 
 void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent) {
@@ -229,15 +233,15 @@ void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason,
         steps_.SetEnabled(false);
         stepCount_ = 0;
         state_ = TCountdownState::Idle;
-        view_.ShowCommand("&Start", 4);
+        view_.ShowCommand(Tr("&Start"), 4);
         SetProgress(0);
         view_.EnableInputs(true);
-        view_.ShowHint("Sonvara stopped: the request failed.");
+        view_.ShowHint(Tr("Sonvara stopped: the request failed."));
         Changed();
     }
     view_.BringBack();
-    view_.Tell("Sonvara could not " + std::string(EndingName(kind)) + ".\n\n" +
-                   (blockers_.empty() ? "" : "Held back by " + blockers_ + ".\n\n") + reason,
+    view_.Tell(Tr(EndingTexts(kind).couldNot) + "\n\n" +
+                   (blockers_.empty() ? "" : FormatText(Tr("Held back by %1."), {blockers_}) + "\n\n") + reason,
                MB_OK | MB_ICONERROR);
 }
 
@@ -249,14 +253,15 @@ void TShutdownCountdown::Warn(int minutesLeft) {
 void TShutdownCountdown::WarnNow(int minutesLeft) {
     if (state_ != TCountdownState::Counting) return;
     const int kind = view_.Fields().kind;
-    const std::string left = std::to_string(minutesLeft) + (minutesLeft == 1 ? " minute" : " minutes");
-    const std::string summary = "Sonvara: " + left + " left";
-    const std::string then = "Then it will " + std::string(EndingName(kind)) + "." +
-                             (blockers_.empty() ? "" : "\nHeld back now by " + blockers_ + ".");
-    const std::string byMenu = "Right-click the Sonvara icon to pause.";
+    const std::string summary = FormatText(
+        TrN("Sonvara: %1 minute left", "Sonvara: %1 minutes left", static_cast<unsigned long>(std::max(minutesLeft, 0))),
+        {std::to_string(minutesLeft)});
+    const std::string then = Tr(EndingTexts(kind).thenWill) +
+                             (blockers_.empty() ? "" : "\n" + FormatText(Tr("Held back now by %1."), {blockers_}));
+    const std::string byMenu = Tr("Right-click the Sonvara icon to pause.");
     const auto balloon = [this, summary, then, byMenu] { view_.Balloon(summary, then + "\n" + byMenu); };
     notifier_.OnFailed = balloon;
-    if (!notifier_.Show(summary, then, {{"pause", "Pause"}, {"extend", "+10 minutes"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
+    if (!notifier_.Show(summary, then, {{"pause", Tr("Pause")}, {"extend", Tr("+10 minutes")}, {"now", Tr(EndingNowLabel(kind))}, {"default", Tr("Show")}},
                         byMenu))
         balloon();
 }
@@ -312,10 +317,11 @@ void TShutdownCountdown::MomentPassed(bool afterSleep) {
     const int kind = view_.Fields().kind;
     Command();  // the timer runs, so this pauses
     view_.BringBack();
-    view_.Tell(std::string(afterSleep ? "The time set passed while the computer was asleep"
-                                      : "The time set passed when the system clock was changed") +
-                   ", so Sonvara did not " + EndingName(kind) +
-                   ".\n\nThe countdown is paused: Resume counts again, Reset stops it.",
+    // TRANSLATORS: each is the first half of "%1, so Sonvara did not ..." sentences.
+    const std::string when = afterSleep ? Tr("The time set passed while the computer was asleep")
+                                        : Tr("The time set passed when the system clock was changed");
+    view_.Tell(FormatText(Tr(EndingTexts(kind).didNot), {when}) + "\n\n" +
+                   Tr("The countdown is paused: Resume counts again, Reset stops it."),
                MB_OK | MB_ICONINFORMATION);
 }
 
@@ -342,7 +348,7 @@ bool TShutdownCountdown::Extend(std::int64_t minutes) {
 }
 
 void TShutdownCountdown::Reset() {
-    view_.ShowCommand("&Start", 4);
+    view_.ShowCommand(Tr("&Start"), 4);
     stepCount_ = 0;
     steps_.SetEnabled(false);
     state_ = TCountdownState::Idle;

@@ -16,6 +16,7 @@
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/DateUtils.h"
+#include "platform/core/rtl/Translation.h"
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPeer.h"
@@ -57,6 +58,15 @@ int QtWidgetSet::MessageBox(const std::string& text, const std::string& caption,
             box.setStandardButtons(QMessageBox::Ok);
             box.setEscapeButton(QMessageBox::Ok);
     }
+    // The buttons speak the controls' catalog (Qt's own words are English without its
+    // translations); in English they read as Qt writes them.
+    const std::pair<QMessageBox::StandardButton, std::string> words[] = {
+        {QMessageBox::Ok, ControlsTextInContext("message box button", "OK")},
+        {QMessageBox::Cancel, ControlsTextInContext("message box button", "Cancel")},
+        {QMessageBox::Yes, ControlsTextInContext("message box button", "&Yes")},
+        {QMessageBox::No, ControlsTextInContext("message box button", "&No")}};
+    for (const auto& [which, word] : words)
+        if (QAbstractButton* button = box.button(which)) button->setText(QString::fromStdString(word));
     const int result = box.exec();
     switch (result) {
         case QMessageBox::Ok: return IDOK;
