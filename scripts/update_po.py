@@ -187,9 +187,12 @@ def make_template(domain, spec, target, scratch):
         run(common + ["-j", "-L", "Desktop", desktop])
     for metainfo in spec["metainfo"]:
         run(common + ["-j", "--its=" + METAINFO_ITS, metainfo])
+    # What CMake fills in (@SONVARA_AUTHOR_NAME@) is no text to translate.
     # The forms' fragment named a temporary file: name the form files instead.
-    text = target.read_text(encoding="utf-8")
-    target.write_text(re.sub(r"^#: \S*-forms\.pot.*\n", "", text, flags=re.M), encoding="utf-8")
+    entries = target.read_text(encoding="utf-8").split("\n\n")
+    entries = [re.sub(r"^#: \S*-forms\.pot.*\n", "", e, flags=re.M) for e in entries
+               if not re.search(r'^msgid "@[A-Z_]+@"$', e, flags=re.M)]
+    target.write_text("\n\n".join(e.rstrip("\n") for e in entries) + "\n", encoding="utf-8")
 
 
 def without_date(text):
