@@ -66,15 +66,16 @@ TCommandLine TCommandLine::Parse(const QStringList& arguments) {
     const QCommandLineOption at(QStringLiteral("at"), QTr("Count to a time of day (24-hour clock)."),
                                 QStringLiteral("HH:MM"));
     const QCommandLineOption after(QStringLiteral("after"), QTr("Count a delay: hours and minutes, or minutes alone."),
-                                   QStringLiteral("H:MM|MINUTES"));
+                                   // TRANSLATORS: the options' values as the help names them, in capitals.
+                                   QTr("H:MM|MINUTES"));
     const QCommandLineOption action(QStringLiteral("action"), QTr("How to end (see Actions above)."),
-                                    QStringLiteral("ACTION"));
+                                    QTr("ACTION"));
     const QCommandLineOption start(QStringLiteral("start"), QTr("Start the countdown, as the Start button does."));
     const QCommandLineOption pause(QStringLiteral("pause"), QTr("Pause the countdown."));
     const QCommandLineOption resume(QStringLiteral("resume"), QTr("Resume a paused countdown."));
     const QCommandLineOption reset(QStringLiteral("reset"), QTr("Stop the countdown and empty the gauge."));
     const QCommandLineOption extend(QStringLiteral("extend"), QTr("Move the end of the countdown later."),
-                                    QStringLiteral("MINUTES"));
+                                    QTr("MINUTES"));
     const QCommandLineOption quit(QStringLiteral("quit"), QTr("End the running timer without asking."));
     const QCommandLineOption status(QStringLiteral("status"),
                                     QTr("Print the state, the ending, the moment and the time left; exit 0 while "
