@@ -68,8 +68,7 @@ TCommandLine TCommandLine::Parse(const QStringList& arguments) {
     const QCommandLineOption after(QStringLiteral("after"), QTr("Count a delay: hours and minutes, or minutes alone."),
                                    // TRANSLATORS: the options' values as the help names them, in capitals.
                                    QTr("H:MM|MINUTES"));
-    const QCommandLineOption action(QStringLiteral("action"), QTr("How to end (see Actions above)."),
-                                    QTr("ACTION"));
+    const QCommandLineOption action(QStringLiteral("action"), QTr("How to end (see Actions above)."), QTr("ACTION"));
     const QCommandLineOption start(QStringLiteral("start"), QTr("Start the countdown, as the Start button does."));
     const QCommandLineOption pause(QStringLiteral("pause"), QTr("Pause the countdown."));
     const QCommandLineOption resume(QStringLiteral("resume"), QTr("Resume a paused countdown."));
