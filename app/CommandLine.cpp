@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "app/ProgramText.h"
+
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+QString QTr(const char* text) { return QString::fromStdString(Tr(text)); }
 
 TCommandLine Failed(const QString& why) {
     TCommandLine line;
@@ -32,8 +34,7 @@ bool ReadHoursMinutes(const QString& text, bool minutesAlone, std::uint64_t& hou
     return false;
 }
 
-const char* const kDescription = QT_TRANSLATE_NOOP(
-    "CommandLine",
+const char* const kDescription = TrNoop(
     "A shutdown timer: logs off, restarts or powers off at a time of day or after a delay.\n"
     "Options reach the timer already running in this session (and print its answer), or start\n"
     "a new one with them.\n"
@@ -59,25 +60,25 @@ bool TCommandLine::NeedsRunningTimer() const {
 
 TCommandLine TCommandLine::Parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Tr(kDescription));
+    parser.setApplicationDescription(QTr(kDescription));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption at(QStringLiteral("at"), Tr("Count to a time of day (24-hour clock)."),
+    const QCommandLineOption at(QStringLiteral("at"), QTr("Count to a time of day (24-hour clock)."),
                                 QStringLiteral("HH:MM"));
-    const QCommandLineOption after(QStringLiteral("after"), Tr("Count a delay: hours and minutes, or minutes alone."),
-                                   QStringLiteral("H:MM|MINUTES"));
-    const QCommandLineOption action(QStringLiteral("action"), Tr("How to end (see Actions above)."),
-                                    QStringLiteral("ACTION"));
-    const QCommandLineOption start(QStringLiteral("start"), Tr("Start the countdown, as the Start button does."));
-    const QCommandLineOption pause(QStringLiteral("pause"), Tr("Pause the countdown."));
-    const QCommandLineOption resume(QStringLiteral("resume"), Tr("Resume a paused countdown."));
-    const QCommandLineOption reset(QStringLiteral("reset"), Tr("Stop the countdown and empty the gauge."));
-    const QCommandLineOption extend(QStringLiteral("extend"), Tr("Move the end of the countdown later."),
-                                    QStringLiteral("MINUTES"));
-    const QCommandLineOption quit(QStringLiteral("quit"), Tr("End the running timer without asking."));
+    const QCommandLineOption after(QStringLiteral("after"), QTr("Count a delay: hours and minutes, or minutes alone."),
+                                   // TRANSLATORS: the options' values as the help names them, in capitals.
+                                   QTr("H:MM|MINUTES"));
+    const QCommandLineOption action(QStringLiteral("action"), QTr("How to end (see Actions above)."), QTr("ACTION"));
+    const QCommandLineOption start(QStringLiteral("start"), QTr("Start the countdown, as the Start button does."));
+    const QCommandLineOption pause(QStringLiteral("pause"), QTr("Pause the countdown."));
+    const QCommandLineOption resume(QStringLiteral("resume"), QTr("Resume a paused countdown."));
+    const QCommandLineOption reset(QStringLiteral("reset"), QTr("Stop the countdown and empty the gauge."));
+    const QCommandLineOption extend(QStringLiteral("extend"), QTr("Move the end of the countdown later."),
+                                    QTr("MINUTES"));
+    const QCommandLineOption quit(QStringLiteral("quit"), QTr("End the running timer without asking."));
     const QCommandLineOption status(QStringLiteral("status"),
-                                    Tr("Print the state, the ending, the moment and the time left; exit 0 while "
-                                       "a countdown runs, 1 when none does."));
+                                    QTr("Print the state, the ending, the moment and the time left; exit 0 while "
+                                        "a countdown runs, 1 when none does."));
     parser.addOptions({at, after, action, start, pause, resume, reset, extend, quit, status});
     if (!parser.parse(arguments)) return Failed(parser.errorText());
     if (parser.isSet(help)) {
@@ -95,26 +96,26 @@ TCommandLine TCommandLine::Parse(const QStringList& arguments) {
         return line;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Failed(Tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return Failed(QTr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
 
     TCommandLine line;
-    if (parser.isSet(at) && parser.isSet(after)) return Failed(Tr("Choose one of --at and --after."));
+    if (parser.isSet(at) && parser.isSet(after)) return Failed(QTr("Choose one of --at and --after."));
     for (const QCommandLineOption* option : {&at, &after, &action})
         if (parser.values(*option).size() > 1)
-            return Failed(Tr("--%1 is given more than once.").arg(option->names().first()));
+            return Failed(QTr("--%1 is given more than once.").arg(option->names().first()));
     if (parser.isSet(at)) {
         const QString value = parser.value(at);
         if (!ReadHoursMinutes(value, false, line.settings.hours, line.settings.minutes) ||
             line.settings.hours > 23 || line.settings.minutes > 59)
-            return Failed(Tr("--at takes a time of day as HH:MM, from 0:00 to 23:59, not '%1'.").arg(value));
+            return Failed(QTr("--at takes a time of day as HH:MM, from 0:00 to 23:59, not '%1'.").arg(value));
         line.settings.mode = "at";
     }
     if (parser.isSet(after)) {
         const QString value = parser.value(after);
         if (value.startsWith(QLatin1Char('-')))
-            return Failed(Tr("--after takes a delay that is not negative, not '%1'.").arg(value));
+            return Failed(QTr("--after takes a delay that is not negative, not '%1'.").arg(value));
         if (!ReadHoursMinutes(value, true, line.settings.hours, line.settings.minutes))
-            return Failed(Tr("--after takes H:MM (minutes below 60) or a number of minutes, not '%1'.").arg(value));
+            return Failed(QTr("--after takes H:MM (minutes below 60) or a number of minutes, not '%1'.").arg(value));
         line.settings.mode = "after";
     }
     if (parser.isSet(action)) line.settings.action = parser.value(action).toStdString();
@@ -132,7 +133,7 @@ TCommandLine TCommandLine::Parse(const QStringList& arguments) {
     for (const auto& [option, name] : commands) {
         if (!parser.isSet(*option)) continue;
         if (!line.command.empty())
-            return Failed(Tr("Choose one of --start, --pause, --resume, --reset, --extend and --quit."));
+            return Failed(QTr("Choose one of --start, --pause, --resume, --reset, --extend and --quit."));
         line.command = name;
     }
     if (parser.isSet(extend)) {
@@ -140,11 +141,11 @@ TCommandLine TCommandLine::Parse(const QStringList& arguments) {
         const QString value = parser.value(extend);
         const qulonglong minutes = value.toULongLong(&ok);
         if (!ok || minutes == 0 || minutes > 1'000'000 || value.startsWith(QLatin1Char('+')))
-            return Failed(Tr("--extend takes a number of minutes from 1 to 1000000, not '%1'.").arg(value));
+            return Failed(QTr("--extend takes a number of minutes from 1 to 1000000, not '%1'.").arg(value));
         line.extendMinutes = static_cast<std::uint32_t>(minutes);
     }
     if (line.configure && !line.command.empty() && line.command != "Start" && line.command != "Resume")
-        return Failed(Tr("--at, --after and --action go with --start or --resume, not with --%1.")
+        return Failed(QTr("--at, --after and --action go with --start or --resume, not with --%1.")
                           .arg(QString::fromStdString(line.command).toLower()));
     line.status = parser.isSet(status);
     return line;

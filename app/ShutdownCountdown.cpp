@@ -7,6 +7,7 @@
 
 #include "app/Countdown.h"
 #include "app/EndingBlockers.h"
+#include "app/ProgramText.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/Clock.h"
 #include "platform/core/stdctrls/Timer.h"
@@ -39,21 +40,33 @@ std::string TShutdownCountdown::ProgressHint() const {
         const auto note = [&notes](const std::string& text) {
             if (!text.empty()) notes += (notes.empty() ? "" : "; ") + text;
         };
-        if (!extendedUntil_.empty()) note("until " + extendedUntil_);
-        if (passwordAtEnd_) note("a password will be asked");
+        // TRANSLATORS: the tool tip's notes; %1 is the time of day the countdown ends at (18:30).
+        if (!extendedUntil_.empty()) note(FormatText(Tr("until %1"), {extendedUntil_}));
+        if (passwordAtEnd_) note(Tr("a password will be asked"));
         note(schedule);
         note(heldBack);
-        return "Sonvara process: " + std::to_string(progress_) + "%" + (notes.empty() ? "" : " (" + notes + ")");
+        // TRANSLATORS: the tray icon's tool tip while counting; %1 is the gauge's per cent.
+        return FormatText(Tr("Sonvara process: %1%"), {std::to_string(progress_)}) +
+               (notes.empty() ? "" : " (" + notes + ")");
     };
     // The notification area shows 63 characters: the system's schedule and who holds the
     // ending back are said shorter as the room asks (the notifications name them in full),
     // down to a bare "held back".
     std::vector<std::string> schedules{""}, heldBack{""};
-    if (!systemSchedule_.empty()) schedules = {"the system will " + systemSchedule_, "system: " + systemSchedule_};
+    if (!systemSchedule_.note.empty()) {
+        // TRANSLATORS: the tool tip's terse note of the system's own schedule; %1 is "power
+        // off at 22:00" or the like.
+        schedules = {systemSchedule_.note, FormatText(Tr("system: %1"), {systemSchedule_.terse})};
+    }
     if (!blockers_.empty()) {
         heldBack.clear();
-        for (const std::string& form : BlockerListForms(blockers_)) heldBack.push_back("held back by " + form);
-        heldBack.push_back("held back");
+        for (const std::string& form : BlockerListForms(blockers_)) {
+            // TRANSLATORS: %1 names the programs that hold the ending back ("Backup: copying
+            // files", "Backup, Updates", "Backup and 2 more").
+            heldBack.push_back(FormatText(Tr("held back by %1"), {form}));
+        }
+        // TRANSLATORS: the tool tip's note when not even one program's name fits.
+        heldBack.push_back(Tr("held back"));
     }
     std::string text;
     for (const std::string& schedule : schedules)
@@ -105,14 +118,14 @@ void TShutdownCountdown::Command() {
     // countdown from starting, a later one stops it.
     ++serial_;
     blockers_.clear();
-    systemSchedule_.clear();
+    systemSchedule_ = {};
     startRefused_ = false;
     asking_ = true;
     AskEnding(fields.kind);
     asking_ = false;
     if (startRefused_) return;
     extendedUntil_.clear();
-    view_.ShowCommand("&Pause", 6);
+    view_.ShowCommand(Tr("&Pause"), 6);
     view_.ShowHint(ProgressHint());
     steps_.SetInterval(*step);
     stepCount_ = 0;
@@ -149,10 +162,11 @@ void TShutdownCountdown::AskBlockers(int kind, std::function<void()> then) {
 void TShutdownCountdown::NoticeBlockers(int kind) {
     if (state_ != TCountdownState::Counting || blockers_.empty()) return;
     // The countdown goes on: the lock may be gone by the end.
-    ShowNotice("Sonvara: held back now",
-               "Held back now by " + BlockerList(blockers_) + ".\nIf still held back at the end, the system may refuse to " +
-                   EndingName(kind) + " or ask for a password.",
-               {{"default", "Show"}}, "");
+    // TRANSLATORS: the notification's title at Start when other programs hold the ending back.
+    ShowNotice(
+        Tr("Sonvara: held back now"),
+        FormatText(Tr("Held back now by %1."), {BlockerList(blockers_)}) + "\n" + Tr(EndingTexts(kind).mayRefuse),
+        {{"default", Tr("Show")}}, "");
 }
 
 void TShutdownCountdown::ShowNotice(const std::string& summary, const std::string& body,
@@ -187,15 +201,15 @@ void TShutdownCountdown::AskSystemSchedule() {
 
 void TShutdownCountdown::SystemScheduleAnswered(int serial, const TScheduledShutdown& schedule) {
     if (state_ != TCountdownState::Counting) return;
-    systemSchedule_ = SystemScheduleText(schedule.kind, schedule.usec, EpochMs());
-    if (systemSchedule_.empty()) return;
+    systemSchedule_ = SystemScheduleTexts(schedule.kind, schedule.usec, EpochMs());
+    if (systemSchedule_.question.empty()) return;
     view_.ShowHint(ProgressHint());
     if (schedule.kind == acceptedSchedule_.kind && schedule.usec == acceptedSchedule_.usec) return;
     // The countdown counts while the question is open.
-    const int answer = view_.Tell("The system will " + systemSchedule_ +
-                                      " by its own schedule.\n\nGo on with this countdown as well? "
-                                      "Sonvara does not cancel the system's schedule.",
-                                  MB_YESNO | MB_ICONQUESTION);
+    const int answer = view_.Tell(
+        systemSchedule_.question + "\n\n" +
+            Tr("Go on with this countdown as well? Sonvara does not cancel the system's schedule."),
+        MB_YESNO | MB_ICONQUESTION);
     if (serial != serial_ || state_ != TCountdownState::Counting) return;  // stopped or started anew meanwhile
     if (answer == IDYES) {
         acceptedSchedule_ = schedule;
@@ -206,8 +220,8 @@ void TShutdownCountdown::SystemScheduleAnswered(int serial, const TScheduledShut
 }
 
 void TShutdownCountdown::Pause() {
-    view_.ShowCommand("Re&sume", 4);
-    view_.ShowHint("Sonvara paused.");
+    view_.ShowCommand(Tr("Re&sume"), 4);
+    view_.ShowHint(Tr("Sonvara paused."));
     steps_.SetEnabled(false);
     state_ = TCountdownState::Paused;
     warnings_.Stop();
@@ -239,16 +253,12 @@ void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
             passwordAtEnd_ = true;
             if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
             return;
-        case TCapability::No:
-            why = "the system does not allow it.";
-            break;
-        case TCapability::NotApplicable:
-            why = "this computer does not offer it.";
-            break;
+        case TCapability::No: why = Tr("the system does not allow it."); break;
+        case TCapability::NotApplicable: why = Tr("this computer does not offer it."); break;
         case TCapability::Unknown:
             // A system that is slow to answer may still carry the request out: count on.
             if (can.error == TOsError::NoAnswer && !asking_) return;
-            why = "the system could not be asked.";
+            why = Tr("the system could not be asked.");
             break;
     }
     if (!can.reason.empty()) why += "\n\n" + can.reason;
@@ -259,8 +269,8 @@ void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
         Reset();
         view_.BringBack();
     }
-    view_.Tell("Sonvara cannot " + std::string(EndingName(kind)) + ": " + why +
-                   (asking_ ? "\n\nThe countdown was not started." : "\n\nThe countdown was stopped."),
+    view_.Tell(FormatText(Tr(EndingTexts(kind).cannot), {why}) + "\n\n" +
+                   (asking_ ? Tr("The countdown was not started.") : Tr("The countdown was stopped.")),
                MB_OK | MB_ICONWARNING);
 }
 
@@ -304,7 +314,7 @@ void TShutdownCountdown::RequestEnding(int kind) {
                 ReportFailedEnding(kind, result.reason, serial == serial_);
         });
     });
-    view_.ShowHint("Sonvara: waiting for the system to answer.");
+    view_.ShowHint(Tr("Sonvara: waiting for the system to answer."));
 }
 
 void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent) {
@@ -314,16 +324,17 @@ void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason,
         steps_.SetEnabled(false);
         stepCount_ = 0;
         state_ = TCountdownState::Idle;
-        view_.ShowCommand("&Start", 4);
+        view_.ShowCommand(Tr("&Start"), 4);
         SetProgress(0);
         view_.EnableInputs(true);
-        view_.ShowHint("Sonvara stopped: the request failed.");
+        view_.ShowHint(Tr("Sonvara stopped: the request failed."));
         Changed();
     }
     view_.BringBack();
     const auto tell = [this, kind, reason] {
-        view_.Tell("Sonvara could not " + std::string(EndingName(kind)) + ".\n\n" +
-                       (blockersAtRequest_.empty() ? "" : "Held back by " + blockersAtRequest_ + ".\n\n") + reason,
+        view_.Tell(Tr(EndingTexts(kind).couldNot) + "\n\n" +
+                       (blockersAtRequest_.empty() ? "" : FormatText(Tr("Held back by %1."), {blockersAtRequest_}) + "\n\n") +
+                       reason,
                    MB_OK | MB_ICONERROR);
     };
     // Who held it back is being asked as the request went out: named once known.
@@ -341,13 +352,18 @@ void TShutdownCountdown::Warn(int minutesLeft) {
 void TShutdownCountdown::WarnNow(int minutesLeft) {
     if (state_ != TCountdownState::Counting) return;
     const int kind = view_.Fields().kind;
-    const std::string left = std::to_string(minutesLeft) + (minutesLeft == 1 ? " minute" : " minutes");
-    const std::string summary = "Sonvara: " + left + " left";
-    const std::string then = "Then it will " + std::string(EndingName(kind)) + "." +
-                             (blockers_.empty() ? "" : "\nHeld back now by " + BlockerList(blockers_) + ".");
+    const std::string summary = FormatText(TrN("Sonvara: %1 minute left", "Sonvara: %1 minutes left",
+                                               static_cast<unsigned long>(std::max(minutesLeft, 0))),
+                                           {std::to_string(minutesLeft)});
+    const std::string then =
+        Tr(EndingTexts(kind).thenWill) +
+        (blockers_.empty() ? "" : "\n" + FormatText(Tr("Held back now by %1."), {BlockerList(blockers_)}));
     ShowNotice(summary, then,
-               {{"pause", "Pause"}, {"extend", "+10 minutes"}, {"now", EndingNowLabel(kind)}, {"default", "Show"}},
-               "Right-click the Sonvara icon to pause.");
+               {{"pause", Tr("Pause")},
+                {"extend", Tr("+10 minutes")},
+                {"now", Tr(EndingNowLabel(kind))},
+                {"default", Tr("Show")}},
+               Tr("Right-click the Sonvara icon to pause."));
 }
 
 void TShutdownCountdown::WarningAction(const std::string& key) {
@@ -401,10 +417,11 @@ void TShutdownCountdown::MomentPassed(bool afterSleep) {
     const int kind = view_.Fields().kind;
     Command();  // the timer runs, so this pauses
     view_.BringBack();
-    view_.Tell(std::string(afterSleep ? "The time set passed while the computer was asleep"
-                                      : "The time set passed when the system clock was changed") +
-                   ", so Sonvara did not " + EndingName(kind) +
-                   ".\n\nThe countdown is paused: Resume counts again, Reset stops it.",
+    // TRANSLATORS: each is the first half of "%1, so Sonvara did not ..." sentences.
+    const std::string when = afterSleep ? Tr("The time set passed while the computer was asleep")
+                                        : Tr("The time set passed when the system clock was changed");
+    view_.Tell(FormatText(Tr(EndingTexts(kind).didNot), {when}) + "\n\n" +
+                   Tr("The countdown is paused: Resume counts again, Reset stops it."),
                MB_OK | MB_ICONINFORMATION);
 }
 
@@ -431,7 +448,7 @@ bool TShutdownCountdown::Extend(std::int64_t minutes) {
 }
 
 void TShutdownCountdown::Reset() {
-    view_.ShowCommand("&Start", 4);
+    view_.ShowCommand(Tr("&Start"), 4);
     stepCount_ = 0;
     steps_.SetEnabled(false);
     state_ = TCountdownState::Idle;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Countdown.h"
 #include "app/CountdownView.h"
 #include "app/EndingWarnings.h"
 #include "platform/os/DesktopNotifier.h"
@@ -115,7 +116,7 @@ private:
     std::function<void()> refusalAfterAsk_;
     // The system's own shutdown while this countdown runs ("power off at 22:00"), and the one
     // the user chose to go on beside, so that Resume does not ask again.
-    std::string systemSchedule_;
+    TSystemScheduleTexts systemSchedule_;
     TScheduledShutdown acceptedSchedule_;
     // The system will ask for a password when the request comes.
     bool passwordAtEnd_ = false;

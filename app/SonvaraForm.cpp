@@ -1,6 +1,7 @@
 #include "app/SonvaraForm.h"
 
 #include "app/About_Form.h"
+#include "app/ProgramText.h"
 #include "platform/core/kernel/Application.h"
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/classes/Resources.h"
@@ -102,7 +103,7 @@ void TSonvaraMainForm::HideSonvara1Click(TObject*) { TrayIcon1->Minimize(); }
 void TSonvaraMainForm::ShowSonvara1Click(TObject*) { TrayIcon1->Restore(); }
 
 void TSonvaraMainForm::Close1Click(TObject*) {
-    if (Application->MessageBox("Do you want to quit?", "You want to leave me?", MB_OKCANCEL) == IDOK)
+    if (Application->MessageBox(Tr("Do you want to quit?"), Tr("You want to leave me?"), MB_OKCANCEL) == IDOK)
         Application->Terminate();
 }
 

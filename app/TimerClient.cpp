@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/ProgramText.h"
 #include "app/TimerService.h"
 
 namespace {
@@ -44,7 +45,8 @@ TTimerClient::TResult TTimerClient::Send(const TCommandLine& line) const {
         result.answered = !NoAnswer(reply);
         result.status = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs") ? 2 : 1;
         result.err = "sonvara: " +
-                     (result.answered ? reply.errorMessage() : QStringLiteral("the running timer does not answer"))
+                     (result.answered ? reply.errorMessage()
+                                      : QString::fromStdString(Tr("the running timer does not answer")))
                          .toStdString() +
                      "\n";
         return false;
@@ -69,7 +71,7 @@ TTimerClient::TResult TTimerClient::Send(const TCommandLine& line) const {
     if (reply.type() != QDBusMessage::ReplyMessage) {
         result.answered = !NoAnswer(reply);
         result.status = 1;
-        result.err = "sonvara: the running timer did not tell its state\n";
+        result.err = "sonvara: " + Tr("the running timer did not tell its state") + "\n";
         return result;
     }
     const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));

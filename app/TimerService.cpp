@@ -7,6 +7,7 @@
 #include "app/ShutdownCountdown.h"
 #include "app/TimerInterfaceXml.h"
 #include "app/TimerSettings.h"
+#include "app/ProgramText.h"
 
 namespace {
 
@@ -68,29 +69,31 @@ QVariantMap TTimerService::Properties() const {
 
 TTimerService::TAnswer TTimerService::Invoke(const QString& method, const QVariantList& args) {
     const TCountdownState state = countdown_.State();
-    const auto wrong = [](const char* why) { return TAnswer{WrongState(), QString::fromLatin1(why)}; };
+    const auto wrong = [](const std::string& why) { return TAnswer{WrongState(), QString::fromStdString(why)}; };
     const bool noArgs = args.isEmpty();
     TAnswer answer;
     if (method == QLatin1String("Start") && noArgs) {
         if (state == TCountdownState::Counting || state == TCountdownState::Requesting)
-            return wrong("The countdown already runs.");
+            return wrong(Tr("The countdown already runs."));
         countdown_.Command();
         if (countdown_.State() != TCountdownState::Counting)
-            return wrong("The countdown did not start: the settings give nothing to count, or the system would "
-                         "not carry the ending out.");
+            return wrong(
+                Tr("The countdown did not start: the settings give nothing to count, or the system "
+                   "would not carry the ending out."));
     } else if (method == QLatin1String("Pause") && noArgs) {
-        if (state != TCountdownState::Counting) return wrong("Nothing counts, so nothing can pause.");
+        if (state != TCountdownState::Counting) return wrong(Tr("Nothing counts, so nothing can pause."));
         countdown_.Command();
     } else if (method == QLatin1String("Resume") && noArgs) {
-        if (state != TCountdownState::Paused) return wrong("The countdown is not paused.");
+        if (state != TCountdownState::Paused) return wrong(Tr("The countdown is not paused."));
         countdown_.Command();
         if (countdown_.State() != TCountdownState::Counting)
-            return wrong("The countdown did not resume: the settings give nothing to count.");
+            return wrong(Tr("The countdown did not resume: the settings give nothing to count."));
     } else if (method == QLatin1String("Reset") && noArgs) {
         countdown_.Reset();
     } else if (method == QLatin1String("Extend") && Fits(args, {QMetaType::UInt})) {
-        if (args[0].toUInt() == 0) return {kInvalidArgs, QStringLiteral("Extend takes at least one minute.")};
-        if (!countdown_.Extend(args[0].toUInt())) return wrong("Nothing counts, so nothing can be extended.");
+        if (args[0].toUInt() == 0)
+            return {kInvalidArgs, QString::fromStdString(Tr("Extend takes at least one minute."))};
+        if (!countdown_.Extend(args[0].toUInt())) return wrong(Tr("Nothing counts, so nothing can be extended."));
     } else if (method == QLatin1String("Quit") && noArgs) {
         QTimer::singleShot(0, this, [this] { quit_(); });  // after the answer has gone
     } else if (method == QLatin1String("Show") && noArgs) {
@@ -98,7 +101,7 @@ TTimerService::TAnswer TTimerService::Invoke(const QString& method, const QVaria
     } else if (method == QLatin1String("Configure") &&
                Fits(args, {QMetaType::QString, QMetaType::UInt, QMetaType::UInt, QMetaType::QString})) {
         if (state == TCountdownState::Counting || state == TCountdownState::Requesting)
-            return wrong("The settings cannot change while the countdown runs: pause or reset it first.");
+            return wrong(Tr("The settings cannot change while the countdown runs: pause or reset it first."));
         const TTimerSettings settings{args[0].toString().toStdString(), args[1].toUInt(), args[2].toUInt(),
                                       args[3].toString().toStdString()};
         TCountdownFields fields = view_.Fields();
@@ -108,7 +111,7 @@ TTimerService::TAnswer TTimerService::Invoke(const QString& method, const QVaria
         TellChanges();
     } else {
         return {QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
-                QStringLiteral("No method %1 with these arguments.").arg(method)};
+                QString::fromStdString(FormatText(Tr("No method %1 with these arguments."), {method.toStdString()}))};
     }
     return answer;
 }

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "app/CommandLine.h"
+#include "app/ProgramText.h"
+#include "app/QtWordsTranslator.h"
 #include "app/Registration.h"
 #include "app/SonvaraForm.h"
 #include "app/TimerClient.h"
@@ -54,7 +56,8 @@ bool HandToRunningTimer(const TCommandLine& line, int* status) {
     const std::string address = BusAddress(TBusKind::Session);
     if (address.empty()) return false;
     if (!BusAnswers(address, kBusAnswerMs)) {
-        std::fputs("sonvara: the session bus does not answer; this start runs on its own\n", stderr);
+        std::fprintf(stderr, "sonvara: %s\n",
+                     Tr("the session bus does not answer; this start runs on its own").c_str());
         // Qt's own use of the session bus (the tray, accessibility) would wait for it: it does
         // without, and this program reaches the bus itself once it answers.
         SetSessionBusAddress(address);
@@ -73,7 +76,8 @@ bool HandToRunningTimer(const TCommandLine& line, int* status) {
                 *status = result.status;
                 handed = true;
             } else {
-                std::fputs("sonvara: the running timer does not answer; this start runs on its own\n", stderr);
+                std::fprintf(stderr, "sonvara: %s\n",
+                             Tr("the running timer does not answer; this start runs on its own").c_str());
             }
         }
     }
@@ -128,20 +132,29 @@ int main(int argc, char** argv) {
     TCommandLine line;
     {
         QCoreApplication reader(argc, argv);
+        // The application object has set the locale from the environment; the catalogs lie
+        // beside the program, as installed (<prefix>/bin and <prefix>/share/locale) and in
+        // the build tree alike.
+        UseProgramCatalogs((QCoreApplication::applicationDirPath() + QStringLiteral("/../share/locale")).toStdString());
+        TQtWordsTranslator qtWords;
+        QCoreApplication::installTranslator(&qtWords);
         line = TCommandLine::Parse(QCoreApplication::arguments());
         if (line.outcome == TCommandLine::Outcome::Print) {
             std::fputs(line.text.c_str(), stdout);
             return 0;
         }
         if (line.outcome == TCommandLine::Outcome::Fail) {
-            std::fprintf(stderr, "sonvara: %s\nTry 'sonvara --help' for the options.\n", line.text.c_str());
+            std::fprintf(stderr, "sonvara: %s\n%s\n", line.text.c_str(),
+                         Tr("Try 'sonvara --help' for the options.").c_str());
             return 2;
         }
         int status = 0;
         if (HandToRunningTimer(line, &status)) return status;
         if (line.NeedsRunningTimer()) {
-            if (line.status) std::fputs("state: not running\n", stdout);
-            else std::fputs("sonvara: no timer is running\n", stderr);
+            if (line.status)
+                std::fputs("state: not running\n", stdout);
+            else
+                std::fprintf(stderr, "sonvara: %s\n", Tr("no timer is running").c_str());
             return 1;
         }
     }

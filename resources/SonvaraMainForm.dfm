@@ -49,6 +49,8 @@ object SonvaraMainForm: TSonvaraMainForm
           Height = 110
           Color = clBtnFace
           Ctl3D = True
+          // TRANSLATORS: the ways to end, in order: log off, forcing programs to close; log
+          // off; power off; restart; power off (the default). Word each as what it does.
           Items.Strings = (
             'forces processes to terminate.'
             'processes running.'

@@ -134,8 +134,7 @@ void ReadInhibitorsFrom(std::size_t index, std::shared_ptr<TInhibitorsRead> read
                              [index, read, inhibitor](const TBusReply& app) {
             read->bus->CallAsync(inhibitor, QStringLiteral("GetReason"), {}, read->timeoutMs, false,
                                  [index, read, app](const TBusReply& reason) {
-                const QString who = app.values.value(0).toString();
-                read->locks.push_back({"logout", who.isEmpty() ? "A program" : who.toStdString(),
+                read->locks.push_back({"logout", app.values.value(0).toString().toStdString(),
                                        reason.values.value(0).toString().toStdString(), "block", 0, 0});
                 ReadInhibitorsFrom(index + 1, read);
             });

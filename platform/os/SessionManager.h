@@ -28,6 +28,6 @@ void LogoutThroughDesktopAsync(std::shared_ptr<TBusConnection> sessionBus, int t
 
 // What holds a log out back in the desktop's session manager where it tells (GNOME's
 // inhibitors flagged for logging out), as locks of what "logout" and mode "block", with
-// the application's id as who and its reason as why. None where no manager tells. Without
+// the application's id as who (empty where it gives none) and its reason as why. None where no manager tells. Without
 // waiting: done is called once, from the event loop.
 void DesktopLogoutInhibitorsAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs, TInhibitorsHandler done);

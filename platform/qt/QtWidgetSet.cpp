@@ -16,6 +16,7 @@
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/DateUtils.h"
+#include "platform/core/rtl/Translation.h"
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPeer.h"
@@ -57,6 +58,15 @@ int QtWidgetSet::MessageBox(const std::string& text, const std::string& caption,
             box.setStandardButtons(QMessageBox::Ok);
             box.setEscapeButton(QMessageBox::Ok);
     }
+    // The buttons speak the controls' catalog (Qt's own words are English without its
+    // translations); in English they read as Qt writes them.
+    const std::pair<QMessageBox::StandardButton, std::string> words[] = {
+        {QMessageBox::Ok, ControlsTextInContext("message box button", "OK")},
+        {QMessageBox::Cancel, ControlsTextInContext("message box button", "Cancel")},
+        {QMessageBox::Yes, ControlsTextInContext("message box button", "&Yes")},
+        {QMessageBox::No, ControlsTextInContext("message box button", "&No")}};
+    for (const auto& [which, word] : words)
+        if (QAbstractButton* button = box.button(which)) button->setText(QString::fromStdString(word));
     const int result = box.exec();
     switch (result) {
         case QMessageBox::Ok: return IDOK;
@@ -147,8 +157,22 @@ void QtWidgetSet::TrackMouse() {
 TQtPlatform::TQtPlatform(int& argc, char** argv) {
     if (!qApp) ownApp_ = new QApplication(argc, argv);
     // Dates are written and read in the user's order, as the regional settings give it
-    // (LC_ALL, LC_TIME, LANG); the C locale keeps the platform's own.
-    SetShortDateFormatFromLocale(QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
+    // (LC_ALL, LC_TIME, LANG); the C locale keeps the platform's own. The names of months
+    // and days and the week's first day come from the same settings (the C locale's are
+    // the English names and Monday).
+    const QLocale locale = QLocale::system();
+    SetShortDateFormatFromLocale(locale.dateFormat(QLocale::ShortFormat).toStdString());
+    for (int month = 1; month <= 12; ++month) {
+        ShortMonthNames[static_cast<std::size_t>(month - 1)] = locale.monthName(month, QLocale::ShortFormat)
+                                                                   .toStdString();
+        LongMonthNames[static_cast<std::size_t>(month - 1)] = locale.monthName(month, QLocale::LongFormat)
+                                                                  .toStdString();
+    }
+    for (int day = 1; day <= 7; ++day) {  // Monday 1 .. Sunday 7; the names start on Sunday
+        ShortDayNames[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::ShortFormat).toStdString();
+        LongDayNames[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::LongFormat).toStdString();
+    }
+    FirstDayOfWeek = static_cast<int>(locale.firstDayOfWeek());
     QApplication::setQuitOnLastWindowClosed(false);
     // Painted controls answer assistive technology as their controls say.
     QAccessible::installFactory(QtAccessibleFactory);

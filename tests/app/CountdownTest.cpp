@@ -97,8 +97,12 @@ TEST(SystemSchedule, SaysWhatTheSystemWillDoAndWhenInLocalTime) {
                           Case{"poweroff", at2200 + 24 * 3600 * 1'000'000ULL, "power off at 22:00 on 01 Dec"},
                           Case{"poweroff", 0, ""}, Case{"", at2200, ""},
                           Case{"poweroff", (1'796'000'000ULL - 60) * 1'000'000, ""}}) {
-        EXPECT_EQ(SystemScheduleText(c.kind, c.usec, now), c.text) << c.kind << " " << c.usec;
+        EXPECT_EQ(SystemScheduleTexts(c.kind, c.usec, now).terse, c.text) << c.kind << " " << c.usec;
     }
+    const TSystemScheduleTexts tomorrow = SystemScheduleTexts("reboot", at2200 + 24 * 3600 * 1'000'000ULL, now);
+    EXPECT_EQ(tomorrow.question, "The system will restart at 22:00 on 01 Dec by its own schedule.");
+    EXPECT_EQ(tomorrow.note, "the system will restart at 22:00 on 01 Dec");
+    EXPECT_TRUE(SystemScheduleTexts("poweroff", 0, now).question.empty());
     zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
     tzset();
 }

@@ -6,6 +6,7 @@
 #include "platform/core/classes/Component.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/classes/FormText.h"
+#include "platform/core/classes/FormTranslation.h"
 #include "platform/core/classes/ClassRegistry.h"
 
 namespace {
@@ -107,7 +108,7 @@ private:
         const TPropInfo* info = obj->ClassType().FindProperty(rest);
         if (!info) Fail(p.line, obj->ClassType().Name() + " has no property " + rest);
         try {
-            Assign(obj, *info, p);
+            Assign(obj, *info, TranslatedFormProperty(*root_, *target, p));
         } catch (const EReadError&) {
             throw;
         } catch (const std::exception& e) {

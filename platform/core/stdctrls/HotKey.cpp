@@ -4,6 +4,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/rtl/Saturated.h"
+#include "platform/core/rtl/Translation.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TShortCut THotKey::Combine(Word key, TShiftState shift) const {
 
 std::string THotKey::DisplayText() const {
     if (composing_) return ShortCutToText(held_);
-    return hotKey_ ? ShortCutToText(hotKey_) : "None";
+    return hotKey_ ? ShortCutToText(hotKey_) : ControlsTextInContext("hot key", "None");
 }
 
 void THotKey::DoEnter() {

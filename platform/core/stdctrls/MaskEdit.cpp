@@ -4,10 +4,12 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
+#include "platform/core/rtl/Translation.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 EMaskEditError::EMaskEditError()
-    : Exception("Invalid input value. Fill in every required position, or press Esc to abandon the changes") {}
+    : Exception(
+          ControlsText("Invalid input value. Fill in every required position, or press Esc to abandon the changes")) {}
 
 const TClassInfo& TMaskEdit::StaticClass() {
     static const TClassInfo info =

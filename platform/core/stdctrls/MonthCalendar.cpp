@@ -7,10 +7,12 @@
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/rtl/Saturated.h"
 #include "platform/core/rtl/CalendarMath.h"
+#include "platform/core/rtl/Translation.h"
 
 namespace {
 constexpr int kMargin = 4;
-constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+// The weekday of a column, Sunday 0 .. Saturday 6, for a week that starts on FirstDayOfWeek.
+std::size_t WeekdayOfColumn(int column) { return static_cast<std::size_t>((FirstDayOfWeek - 1 + column) % 7 + 1) % 7; }
 bool Inside(const TRect& r, int x, int y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 std::string LimitText(TDateTime d) { return FormatDateTime("ddddd", d); }
 }  // namespace
@@ -38,8 +40,10 @@ TMonthCalendar::TMonthCalendar(TComponent* owner) : TCustomControl(owner) {
 void TMonthCalendar::SetDate(TDateTime v) {
     v = std::trunc(ValidDateTime(v));
     if (!Loading()) {
-        if (maxDate_ != 0 && v > std::trunc(maxDate_)) throw EDateTimeError("Date exceeds maximum of " + LimitText(maxDate_));
-        if (minDate_ != 0 && v < std::trunc(minDate_)) throw EDateTimeError("Date is less than minimum of " + LimitText(minDate_));
+        if (maxDate_ != 0 && v > std::trunc(maxDate_))
+            throw EDateTimeError(FormatText(ControlsText("Date exceeds maximum of %1"), {LimitText(maxDate_)}));
+        if (minDate_ != 0 && v < std::trunc(minDate_))
+            throw EDateTimeError(FormatText(ControlsText("Date is less than minimum of %1"), {LimitText(minDate_)}));
     }
     if (v == date_) return;
     date_ = v;
@@ -49,7 +53,8 @@ void TMonthCalendar::SetDate(TDateTime v) {
 void TMonthCalendar::SetMinDate(TDateTime v) {
     ValidDateTime(v);
     if (v != 0 && maxDate_ != 0 && std::trunc(v) > std::trunc(maxDate_))
-        throw EDateTimeError("Minimum date " + LimitText(v) + " is after the maximum date " + LimitText(maxDate_));
+        throw EDateTimeError(FormatText(ControlsText("Minimum date %1 is after the maximum date %2"),
+                                        {LimitText(v), LimitText(maxDate_)}));
     minDate_ = v;
     if (!Loading()) date_ = ClampToLimits(date_, minDate_, maxDate_);
     Invalidate();
@@ -58,7 +63,8 @@ void TMonthCalendar::SetMinDate(TDateTime v) {
 void TMonthCalendar::SetMaxDate(TDateTime v) {
     ValidDateTime(v);
     if (v != 0 && minDate_ != 0 && std::trunc(v) < std::trunc(minDate_))
-        throw EDateTimeError("Maximum date " + LimitText(v) + " is before the minimum date " + LimitText(minDate_));
+        throw EDateTimeError(FormatText(ControlsText("Maximum date %1 is before the minimum date %2"),
+                                        {LimitText(v), LimitText(minDate_)}));
     maxDate_ = v;
     if (!Loading()) date_ = ClampToLimits(date_, minDate_, maxDate_);
     Invalidate();
@@ -121,7 +127,7 @@ TPoint TMonthCalendar::MonthSize() const {
 TDateTime TMonthCalendar::CellDate(int row, int column) const {
     unsigned short y, m, d;
     DecodeDate(date_, y, m, d);
-    return MonthGridStart(y, m) + row * 7 + column;
+    return MonthGridStart(y, m, FirstDayOfWeek) + row * 7 + column;
 }
 
 TRect TMonthCalendar::CellRect(int row, int column) const {
@@ -227,7 +233,7 @@ void TMonthCalendar::Paint() {
     for (int column = 0; column < 7; ++column) {
         TRect r{GridLeft() + column * ColumnWidth(), TitleBandHeight(), GridLeft() + (column + 1) * ColumnWidth(),
                 TitleBandHeight() + RowHeight()};
-        c.DrawText(kWeekdays[column], r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        c.DrawText(ShortDayNames[WeekdayOfColumn(column)], r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     c.Pen.SetColor(clBtnShadow);
     c.MoveTo(GridLeft(), GridTop() - 2);
@@ -239,7 +245,8 @@ void TMonthCalendar::Paint() {
             TRect r{kMargin, GridTop() + row * RowHeight(), GridLeft() - 2, GridTop() + (row + 1) * RowHeight()};
             c.Font.SetColor(clGrayText);
             // None for a week past the calendar's last day.
-            if (const int week = IsoWeekNumber(CellDate(row, 0)))
+            // The week of the row's Monday, the day ISO weeks start on.
+            if (const int week = IsoWeekNumber(CellDate(row, (8 - FirstDayOfWeek) % 7)))
                 c.DrawText(std::to_string(week), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         }
         for (int column = 0; column < 7; ++column) {
@@ -282,7 +289,9 @@ void TMonthCalendar::Paint() {
             left += ColumnWidth();
         }
         TRect text{left, r.Top, r.Right, r.Bottom};
-        c.DrawText("Today: " + FormatDateTime("ddddd", today), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        // TRANSLATORS: the calendar's foot; %1 is today's date in the short date format.
+        c.DrawText(FormatText(ControlsText("Today: %1"), {FormatDateTime("ddddd", today)}), text,
+                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
 
