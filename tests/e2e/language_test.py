@@ -58,9 +58,11 @@ class Desktop(dbusmock.DBusTestCase):
 
 
 def setUpModule():
-    global SCREEN, BUS
+    global SCREEN, BUS, LOGIND
     Desktop.start_system_bus()
     Desktop.start_session_bus()
+    # One stand-in for every language: it owns its name on the bus until the run ends.
+    LOGIND = Logind()
     SCREEN = Screen(tray=True)
     BUS = AccessibilityBus(os.environ["DBUS_SESSION_BUS_ADDRESS"])
 
@@ -68,6 +70,7 @@ def setUpModule():
 def tearDownModule():
     BUS.close()
     SCREEN.close()
+    LOGIND.stop()
     Desktop.tearDownClass()
 
 
@@ -89,8 +92,6 @@ class LanguageTest(unittest.TestCase):
     def read_main_window(self, language):
         texts = catalog(language)
         t = texts.pgettext
-        logind = Logind()
-        self.addCleanup(logind.stop)
         process = self.start(language)
         title = t(FORM + "Caption", "Sonvara 1.21")
         wait_for(lambda: SCREEN.window_named(title), 15, f"the main window in {language or 'English'}")

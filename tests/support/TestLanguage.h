@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+extern "C" int _nl_msg_cat_cntr;  // glibc's, see Use()
+
 class TestLanguage {
 public:
     explicit TestLanguage(const std::string& language) {
@@ -30,6 +32,9 @@ public:
         else
             setenv("LANGUAGE", language.c_str(), 1);
         std::setlocale(LC_MESSAGES, "C.UTF-8");
+        // gettext keeps the texts it has looked up while the locale stays the same; the
+        // counter tells it to look again, as the gettext manual does for a new LANGUAGE.
+        ++_nl_msg_cat_cntr;
     }
 
 private:
