@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ProgramText.h"
+#include "app/QtWordsTranslator.h"
 #include "app/Registration.h"
 #include "app/SonvaraForm.h"
 #include "app/TimerClient.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
         // beside the program, as installed (<prefix>/bin and <prefix>/share/locale) and in
         // the build tree alike.
         UseProgramCatalogs((QCoreApplication::applicationDirPath() + QStringLiteral("/../share/locale")).toStdString());
+        TQtWordsTranslator qtWords;
+        QCoreApplication::installTranslator(&qtWords);
         line = TCommandLine::Parse(QCoreApplication::arguments());
         if (line.outcome == TCommandLine::Outcome::Print) {
             std::fputs(line.text.c_str(), stdout);

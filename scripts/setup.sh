@@ -9,7 +9,7 @@ packages=(
   dbus-daemon python3-dbusmock python3-xlib at-spi2-core python3-pyatspi
   xvfb xauth xdotool trayer openbox x11-utils imagemagick
   fonts-liberation fonts-dejavu-core locales
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file gettext
   qt6-wayland weston
   "$@"
 )

@@ -10,7 +10,8 @@ Texts in code are marked by the domains' wrappers (app/ProgramText.h,
 platform/core/rtl/Translation.h). Texts in form files are taken by the rule the form reader
 translates by (platform/core/classes/FormTranslation.h): captions, hints, texts, accessible
 names and the strings of item lists that hold a letter and are not their component's name,
-in the context "<form class>.<component>.<property path>". Locations name the file only, so
+in the context "<form class>.<component>.<property path>" (a letter: ASCII, or any character
+beyond). Locations name the file only, so
 that moving code does not make the template stale.
 """
 import argparse
@@ -26,7 +27,7 @@ METAINFO_ITS = "/usr/share/gettext/its/metainfo.its"
 DOMAINS = {
     "sonvara": {
         "code": ["app"],
-        "keywords": ["Tr", "QTr", "TrC:1c,2", "TrN:1,2", "TrNoop"],
+        "keywords": ["Tr", "QTr", "TrC:1c,2", "TrN:1,2", "TrNoop", "TrCNoop:1c,2"],
         "forms": ["resources"],
         "desktop": ["resources/desktop/sonvara.desktop.in"],
         "metainfo": ["resources/desktop/sonvara.metainfo.xml.in"],
@@ -137,7 +138,7 @@ def form_messages(path):
             line_end = len(text) if line_end < 0 else line_end
         note = []
         pos = line_end + 1
-    return [(c, t, n) for c, t, n, owner in messages if re.search(r"[^\W\d_]", t) and t != owner]
+    return [(c, t, n) for c, t, n, owner in messages if re.search(r"[A-Za-z\u0080-\U0010FFFF]", t) and t != owner]
 
 
 def po_string(s):

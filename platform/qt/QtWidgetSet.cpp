@@ -157,8 +157,20 @@ void QtWidgetSet::TrackMouse() {
 TQtPlatform::TQtPlatform(int& argc, char** argv) {
     if (!qApp) ownApp_ = new QApplication(argc, argv);
     // Dates are written and read in the user's order, as the regional settings give it
-    // (LC_ALL, LC_TIME, LANG); the C locale keeps the platform's own.
-    SetShortDateFormatFromLocale(QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
+    // (LC_ALL, LC_TIME, LANG); the C locale keeps the platform's own. The names of months
+    // and days and the week's first day come from the same settings (the C locale's are
+    // the English names and Monday).
+    const QLocale locale = QLocale::system();
+    SetShortDateFormatFromLocale(locale.dateFormat(QLocale::ShortFormat).toStdString());
+    for (int month = 1; month <= 12; ++month) {
+        ShortMonthNames[static_cast<std::size_t>(month - 1)] = locale.monthName(month, QLocale::ShortFormat).toStdString();
+        LongMonthNames[static_cast<std::size_t>(month - 1)] = locale.monthName(month, QLocale::LongFormat).toStdString();
+    }
+    for (int day = 1; day <= 7; ++day) {  // Monday 1 .. Sunday 7; the names start on Sunday
+        ShortDayNames[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::ShortFormat).toStdString();
+        LongDayNames[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::LongFormat).toStdString();
+    }
+    FirstDayOfWeek = static_cast<int>(locale.firstDayOfWeek());
     QApplication::setQuitOnLastWindowClosed(false);
     // Painted controls answer assistive technology as their controls say.
     QAccessible::installFactory(QtAccessibleFactory);

@@ -26,6 +26,11 @@ EXPECTED_FILES = [
     "./usr/share/dbus-1/interfaces/org.example.Sonvara.Timer.xml",
     "./usr/share/icons/hicolor/scalable/apps/org.example.Sonvara.svg",
 ] + [f"./usr/share/icons/hicolor/{n}x{n}/apps/org.example.Sonvara.png" for n in (16, 24, 32, 48, 64, 128, 256)]
+# The catalogs of the program and of its controls, in each language of po/.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po", "sonvara", "LINGUAS")) as f:
+    LANGUAGES = [w for line in f if not line.startswith("#") for w in line.split()]
+EXPECTED_FILES += [f"./usr/share/locale/{language}/LC_MESSAGES/{domain}.mo"
+                   for language in LANGUAGES for domain in ("sonvara", "zuvex")]
 
 
 def run(*command, **kwargs):

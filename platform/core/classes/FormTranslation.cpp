@@ -28,8 +28,11 @@ bool IsFormTextProperty(const std::string& path) {
 }
 
 bool IsTranslatableFormText(const std::string& text, const std::string& componentName) {
-    const bool hasLetter =
-        std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    // Any byte of a multi-byte character counts as a letter: form files are UTF-8.
+    const bool hasLetter = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalpha(byte) != 0;
+    });
     return hasLetter && text != componentName;
 }
 

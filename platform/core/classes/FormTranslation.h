@@ -18,8 +18,8 @@ const char* FormTextDomain();
 
 // Whether the property at path holds text for the user to read (item lists included).
 bool IsFormTextProperty(const std::string& path);
-// Whether text is one to translate: it has a letter and is not the component's name (the
-// caption a control gets by default).
+// Whether text is one to translate: it has a letter (ASCII, or any character beyond) and is
+// not the component's name (the caption a control gets by default).
 bool IsTranslatableFormText(const std::string& text, const std::string& componentName);
 std::string FormTextContext(const TComponent& root, const TComponent& component, const std::string& path);
 

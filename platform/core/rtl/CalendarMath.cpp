@@ -34,9 +34,9 @@ TDateTime LastOfMonth(TDateTime date) {
 
 int IsoDayOfWeek(TDateTime date) { return (DayOfWeek(date) + 5) % 7 + 1; }
 
-TDateTime MonthGridStart(int year, int month) {
+TDateTime MonthGridStart(int year, int month, int firstDayOfWeek) {
     const TDateTime first = EncodeDate(static_cast<unsigned short>(year), static_cast<unsigned short>(month), 1);
-    return first - (IsoDayOfWeek(first) - 1);
+    return first - (IsoDayOfWeek(first) - firstDayOfWeek + 7) % 7;
 }
 
 int IsoWeekNumber(TDateTime date) {

@@ -2,20 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "platform/core/rtl/DateParts.h"
 
 namespace {
-
-constexpr const char* kShortDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kLongDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
-constexpr const char* kShortMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* kLongMonthNames[] = {"January", "February", "March",     "April",
-                                           "May",     "June",     "July",      "August",
-                                           "September", "October", "November", "December"};
 
 class TDateFormatter {
 public:
@@ -52,15 +44,15 @@ public:
             case 'M':
                 switch (const std::size_t n = count()) {
                 case 1: case 2: Number(month_, n); break;
-                case 3: Name(kShortMonthNames, month_ - 1); break;
-                default: Name(kLongMonthNames, month_ - 1); break;
+                case 3: Name(ShortMonthNames, month_ - 1); break;
+                default: Name(LongMonthNames, month_ - 1); break;
                 }
                 break;
             case 'D':
                 switch (const std::size_t n = count()) {
                 case 1: case 2: Number(day_, n); break;
-                case 3: Name(kShortDayNames, dayOfWeek_); break;
-                case 4: Name(kLongDayNames, dayOfWeek_); break;
+                case 3: Name(ShortDayNames, dayOfWeek_); break;
+                case 4: Name(LongDayNames, dayOfWeek_); break;
                 case 5: Append(ShortDateFormat, level + 1); break;
                 default: Append(LongDateFormat, level + 1); break;
                 }
@@ -145,9 +137,8 @@ private:
         out_ += digits;
     }
 
-    template <std::size_t N>
-    void Name(const char* const (&names)[N], int index) {
-        if (index >= 0 && static_cast<std::size_t>(index) < N) out_ += names[index];
+    void Name(std::span<const std::string> names, int index) {
+        if (index >= 0 && static_cast<std::size_t>(index) < names.size()) out_ += names[static_cast<std::size_t>(index)];
     }
 
     unsigned short year_ = 0, month_ = 0, day_ = 0, hour_ = 0, min_ = 0, sec_ = 0, msec_ = 0;

@@ -14,6 +14,13 @@ std::string LongDateFormat = "dddd, d. MMMM yyyy";
 std::string ShortTimeFormat = "hh:nn";
 std::string LongTimeFormat = "hh:nn:ss";
 unsigned short TwoDigitYearCenturyWindow = 50;
+std::array<std::string, 12> ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+std::array<std::string, 12> LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
+std::array<std::string, 7> ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+std::array<std::string, 7> LongDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+int FirstDayOfWeek = 1;
 
 bool IsValidDateTime(TDateTime dt) {
     long long dayNumber = 0, ms = 0;

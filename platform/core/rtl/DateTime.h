@@ -1,6 +1,7 @@
 #pragma once
 // Dates and times as the platform keeps them: the type, the process-wide formatting
 // settings, and their encoding and decoding.
+#include <array>
 #include <string>
 
 // Days since 30 December 1899; the fraction is the time of day. Before that day the
@@ -9,8 +10,9 @@
 using TDateTime = double;
 
 // The process-wide formatting settings, defaults as in the program's home locale. The Qt
-// platform's start-up takes ShortDateFormat and DateSeparator from the user's locale
-// (SetShortDateFormatFromLocale below). Callers and tests may change them.
+// platform's start-up takes ShortDateFormat and DateSeparator, the names of months and
+// days and the first day of the week from the user's locale (SetShortDateFormatFromLocale
+// in DateLocale.h). Callers and tests may change them.
 extern char DateSeparator;            // '/' in a format, and between the numbers of a date read
 extern char TimeSeparator;            // ':' in a format, and between the numbers of a time read
 extern std::string ShortDateFormat;   // "dd.MM.yyyy"; its order of d, M, y is the order dates are read in
@@ -20,6 +22,14 @@ extern std::string LongTimeFormat;    // "hh:nn:ss"
 // Two-digit years read by StrToDate fall within this many years before the current year
 // and 100 - this many after it; 0 puts them in the current century.
 extern unsigned short TwoDigitYearCenturyWindow;  // 50
+// The names "mmm", "mmmm", "ddd" and "dddd" write, January and Sunday first; English by
+// default, as the C locale has them.
+extern std::array<std::string, 12> ShortMonthNames;  // "Jan"
+extern std::array<std::string, 12> LongMonthNames;   // "January"
+extern std::array<std::string, 7> ShortDayNames;     // "Sun"
+extern std::array<std::string, 7> LongDayNames;      // "Sunday"
+// The day a calendar's week starts on, Monday 1 .. Sunday 7.
+extern int FirstDayOfWeek;  // 1
 
 bool IsLeapYear(unsigned short year);
 

@@ -11,7 +11,8 @@
 
 namespace {
 constexpr int kMargin = 4;
-constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+// The weekday of a column, Sunday 0 .. Saturday 6, for a week that starts on FirstDayOfWeek.
+std::size_t WeekdayOfColumn(int column) { return static_cast<std::size_t>((FirstDayOfWeek - 1 + column) % 7 + 1) % 7; }
 bool Inside(const TRect& r, int x, int y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 std::string LimitText(TDateTime d) { return FormatDateTime("ddddd", d); }
 }  // namespace
@@ -122,7 +123,7 @@ TPoint TMonthCalendar::MonthSize() const {
 TDateTime TMonthCalendar::CellDate(int row, int column) const {
     unsigned short y, m, d;
     DecodeDate(date_, y, m, d);
-    return MonthGridStart(y, m) + row * 7 + column;
+    return MonthGridStart(y, m, FirstDayOfWeek) + row * 7 + column;
 }
 
 TRect TMonthCalendar::CellRect(int row, int column) const {
@@ -228,7 +229,7 @@ void TMonthCalendar::Paint() {
     for (int column = 0; column < 7; ++column) {
         TRect r{GridLeft() + column * ColumnWidth(), TitleBandHeight(), GridLeft() + (column + 1) * ColumnWidth(),
                 TitleBandHeight() + RowHeight()};
-        c.DrawText(kWeekdays[column], r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        c.DrawText(ShortDayNames[WeekdayOfColumn(column)], r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     c.Pen.SetColor(clBtnShadow);
     c.MoveTo(GridLeft(), GridTop() - 2);
@@ -240,7 +241,8 @@ void TMonthCalendar::Paint() {
             TRect r{kMargin, GridTop() + row * RowHeight(), GridLeft() - 2, GridTop() + (row + 1) * RowHeight()};
             c.Font.SetColor(clGrayText);
             // None for a week past the calendar's last day.
-            if (const int week = IsoWeekNumber(CellDate(row, 0)))
+            // The week of the row's Monday, the day ISO weeks start on.
+            if (const int week = IsoWeekNumber(CellDate(row, (8 - FirstDayOfWeek) % 7)))
                 c.DrawText(std::to_string(week), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         }
         for (int column = 0; column < 7; ++column) {
