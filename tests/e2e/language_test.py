@@ -73,6 +73,11 @@ def tearDownModule():
 
 class LanguageTest(unittest.TestCase):
 
+    def setUp(self):
+        # One logind for all the languages a test walks through: its bus name is taken once.
+        logind = Logind()
+        self.addCleanup(logind.stop)
+
     def start(self, language):
         runtime = tempfile.mkdtemp(prefix="runtime-")
         self.addCleanup(shutil.rmtree, runtime, ignore_errors=True)
@@ -89,8 +94,6 @@ class LanguageTest(unittest.TestCase):
     def read_main_window(self, language):
         texts = catalog(language)
         t = texts.pgettext
-        logind = Logind()
-        self.addCleanup(logind.stop)
         process = self.start(language)
         title = t(FORM + "Caption", "Sonvara 1.21")
         wait_for(lambda: SCREEN.window_named(title), 15, f"the main window in {language or 'English'}")
