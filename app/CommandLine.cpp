@@ -78,7 +78,7 @@ TCommandLine TCommandLine::Parse(const QStringList& arguments) {
     const QCommandLineOption quit(QStringLiteral("quit"), QTr("End the running timer without asking."));
     const QCommandLineOption status(QStringLiteral("status"),
                                     QTr("Print the state, the ending, the moment and the time left; exit 0 while "
-                                       "a countdown runs, 1 when none does."));
+                                        "a countdown runs, 1 when none does."));
     parser.addOptions({at, after, action, start, pause, resume, reset, extend, quit, status});
     if (!parser.parse(arguments)) return Failed(parser.errorText());
     if (parser.isSet(help)) {

@@ -41,7 +41,8 @@ std::string TShutdownCountdown::ProgressHint() const {
     // TRANSLATORS: %1 names the programs that hold the ending back ("Backup: copying files").
     if (!blockers_.empty()) notes += (notes.empty() ? "" : "; ") + FormatText(Tr("held back by %1"), {blockers_});
     // TRANSLATORS: the tray icon's tool tip while counting; %1 is the gauge's per cent.
-    return FormatText(Tr("Sonvara process: %1%"), {std::to_string(progress_)}) + (notes.empty() ? "" : " (" + notes + ")");
+    return FormatText(Tr("Sonvara process: %1%"), {std::to_string(progress_)}) +
+           (notes.empty() ? "" : " (" + notes + ")");
 }
 
 void TShutdownCountdown::SetProgress(int percent) {
@@ -161,12 +162,8 @@ void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
             passwordAtEnd_ = true;
             if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
             return;
-        case TCapability::No:
-            why = Tr("the system does not allow it.");
-            break;
-        case TCapability::NotApplicable:
-            why = Tr("this computer does not offer it.");
-            break;
+        case TCapability::No: why = Tr("the system does not allow it."); break;
+        case TCapability::NotApplicable: why = Tr("this computer does not offer it."); break;
         case TCapability::Unknown:
             // A system that is slow to answer may still carry the request out: count on.
             if (can.error == TOsError::NoAnswer && !asking_) return;
@@ -253,15 +250,19 @@ void TShutdownCountdown::Warn(int minutesLeft) {
 void TShutdownCountdown::WarnNow(int minutesLeft) {
     if (state_ != TCountdownState::Counting) return;
     const int kind = view_.Fields().kind;
-    const std::string summary = FormatText(
-        TrN("Sonvara: %1 minute left", "Sonvara: %1 minutes left", static_cast<unsigned long>(std::max(minutesLeft, 0))),
-        {std::to_string(minutesLeft)});
+    const std::string summary = FormatText(TrN("Sonvara: %1 minute left", "Sonvara: %1 minutes left",
+                                               static_cast<unsigned long>(std::max(minutesLeft, 0))),
+                                           {std::to_string(minutesLeft)});
     const std::string then = Tr(EndingTexts(kind).thenWill) +
                              (blockers_.empty() ? "" : "\n" + FormatText(Tr("Held back now by %1."), {blockers_}));
     const std::string byMenu = Tr("Right-click the Sonvara icon to pause.");
     const auto balloon = [this, summary, then, byMenu] { view_.Balloon(summary, then + "\n" + byMenu); };
     notifier_.OnFailed = balloon;
-    if (!notifier_.Show(summary, then, {{"pause", Tr("Pause")}, {"extend", Tr("+10 minutes")}, {"now", Tr(EndingNowLabel(kind))}, {"default", Tr("Show")}},
+    if (!notifier_.Show(summary, then,
+                        {{"pause", Tr("Pause")},
+                         {"extend", Tr("+10 minutes")},
+                         {"now", Tr(EndingNowLabel(kind))},
+                         {"default", Tr("Show")}},
                         byMenu))
         balloon();
 }

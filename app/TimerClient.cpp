@@ -45,7 +45,8 @@ TTimerClient::TResult TTimerClient::Send(const TCommandLine& line) const {
         result.answered = !NoAnswer(reply);
         result.status = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs") ? 2 : 1;
         result.err = "sonvara: " +
-                     (result.answered ? reply.errorMessage() : QString::fromStdString(Tr("the running timer does not answer")))
+                     (result.answered ? reply.errorMessage()
+                                      : QString::fromStdString(Tr("the running timer does not answer")))
                          .toStdString() +
                      "\n";
         return false;

@@ -77,8 +77,9 @@ TTimerService::TAnswer TTimerService::Invoke(const QString& method, const QVaria
             return wrong(Tr("The countdown already runs."));
         countdown_.Command();
         if (countdown_.State() != TCountdownState::Counting)
-            return wrong(Tr("The countdown did not start: the settings give nothing to count, or the system "
-                            "would not carry the ending out."));
+            return wrong(
+                Tr("The countdown did not start: the settings give nothing to count, or the system "
+                   "would not carry the ending out."));
     } else if (method == QLatin1String("Pause") && noArgs) {
         if (state != TCountdownState::Counting) return wrong(Tr("Nothing counts, so nothing can pause."));
         countdown_.Command();
@@ -90,7 +91,8 @@ TTimerService::TAnswer TTimerService::Invoke(const QString& method, const QVaria
     } else if (method == QLatin1String("Reset") && noArgs) {
         countdown_.Reset();
     } else if (method == QLatin1String("Extend") && Fits(args, {QMetaType::UInt})) {
-        if (args[0].toUInt() == 0) return {kInvalidArgs, QString::fromStdString(Tr("Extend takes at least one minute."))};
+        if (args[0].toUInt() == 0)
+            return {kInvalidArgs, QString::fromStdString(Tr("Extend takes at least one minute."))};
         if (!countdown_.Extend(args[0].toUInt())) return wrong(Tr("Nothing counts, so nothing can be extended."));
     } else if (method == QLatin1String("Quit") && noArgs) {
         QTimer::singleShot(0, this, [this] { quit_(); });  // after the answer has gone

@@ -32,7 +32,8 @@ std::string TTimerSettings::ApplyTo(TCountdownFields& fields) const {
     }
     const std::string h = std::to_string(hours), m = std::to_string(minutes);
     if (mode == "at") {
-        if (hours > 23 || minutes > 59) return FormatText(Tr("not a time of day: %1"), {h + ":" + (minutes < 10 ? "0" : "") + m});
+        if (hours > 23 || minutes > 59)
+            return FormatText(Tr("not a time of day: %1"), {h + ":" + (minutes < 10 ? "0" : "") + m});
         result.mode = 0;
         result.atHours = h;
         result.atMinutes = m;
@@ -40,7 +41,8 @@ std::string TTimerSettings::ApplyTo(TCountdownFields& fields) const {
         // The same reading as the window's fields: what gives no step is not started from.
         const double delay = DelayMinutes(h, m);
         if (delay <= 0) return Tr("a delay of nothing: give at least one minute");
-        if (!StepMilliseconds(delay)) return FormatText(Tr("a delay too long for the timer: %1 hours %2 minutes"), {h, m});
+        if (!StepMilliseconds(delay))
+            return FormatText(Tr("a delay too long for the timer: %1 hours %2 minutes"), {h, m});
         result.mode = 1;
         result.afterHours = h;
         result.afterMinutes = m;

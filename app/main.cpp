@@ -56,7 +56,8 @@ bool HandToRunningTimer(const TCommandLine& line, int* status) {
     const std::string address = BusAddress(TBusKind::Session);
     if (address.empty()) return false;
     if (!BusAnswers(address, kBusAnswerMs)) {
-        std::fprintf(stderr, "sonvara: %s\n", Tr("the session bus does not answer; this start runs on its own").c_str());
+        std::fprintf(stderr, "sonvara: %s\n",
+                     Tr("the session bus does not answer; this start runs on its own").c_str());
         // Qt's own use of the session bus (the tray, accessibility) would wait for it: it does
         // without, and this program reaches the bus itself once it answers.
         SetSessionBusAddress(address);
@@ -75,7 +76,8 @@ bool HandToRunningTimer(const TCommandLine& line, int* status) {
                 *status = result.status;
                 handed = true;
             } else {
-                std::fprintf(stderr, "sonvara: %s\n", Tr("the running timer does not answer; this start runs on its own").c_str());
+                std::fprintf(stderr, "sonvara: %s\n",
+                             Tr("the running timer does not answer; this start runs on its own").c_str());
             }
         }
     }
@@ -142,14 +144,17 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (line.outcome == TCommandLine::Outcome::Fail) {
-            std::fprintf(stderr, "sonvara: %s\n%s\n", line.text.c_str(), Tr("Try 'sonvara --help' for the options.").c_str());
+            std::fprintf(stderr, "sonvara: %s\n%s\n", line.text.c_str(),
+                         Tr("Try 'sonvara --help' for the options.").c_str());
             return 2;
         }
         int status = 0;
         if (HandToRunningTimer(line, &status)) return status;
         if (line.NeedsRunningTimer()) {
-            if (line.status) std::fputs("state: not running\n", stdout);
-            else std::fprintf(stderr, "sonvara: %s\n", Tr("no timer is running").c_str());
+            if (line.status)
+                std::fputs("state: not running\n", stdout);
+            else
+                std::fprintf(stderr, "sonvara: %s\n", Tr("no timer is running").c_str());
             return 1;
         }
     }

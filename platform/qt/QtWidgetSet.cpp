@@ -163,8 +163,10 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
     const QLocale locale = QLocale::system();
     SetShortDateFormatFromLocale(locale.dateFormat(QLocale::ShortFormat).toStdString());
     for (int month = 1; month <= 12; ++month) {
-        ShortMonthNames[static_cast<std::size_t>(month - 1)] = locale.monthName(month, QLocale::ShortFormat).toStdString();
-        LongMonthNames[static_cast<std::size_t>(month - 1)] = locale.monthName(month, QLocale::LongFormat).toStdString();
+        ShortMonthNames[static_cast<std::size_t>(month - 1)] = locale.monthName(month, QLocale::ShortFormat)
+                                                                   .toStdString();
+        LongMonthNames[static_cast<std::size_t>(month - 1)] = locale.monthName(month, QLocale::LongFormat)
+                                                                  .toStdString();
     }
     for (int day = 1; day <= 7; ++day) {  // Monday 1 .. Sunday 7; the names start on Sunday
         ShortDayNames[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::ShortFormat).toStdString();

@@ -119,8 +119,8 @@ TEST_F(TranslationFit, EveryTextFitsItsControlInEveryLanguage) {
             translated += fit.text != english[i].text;
             const int limit = std::max(fit.room, english[i].width);
             EXPECT_LE(fit.width, limit) << language << ": " << fit.where << " '" << fit.text << "' is " << fit.width
-                                        << " pixels wide, its room " << fit.room << " (the English '"
-                                        << english[i].text << "' " << english[i].width << ")";
+                                        << " pixels wide, its room " << fit.room << " (the English '" << english[i].text
+                                        << "' " << english[i].width << ")";
         }
         EXPECT_GT(translated, 10) << language << ": the catalog was not read";
     }

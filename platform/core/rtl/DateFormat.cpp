@@ -138,7 +138,8 @@ private:
     }
 
     void Name(std::span<const std::string> names, int index) {
-        if (index >= 0 && static_cast<std::size_t>(index) < names.size()) out_ += names[static_cast<std::size_t>(index)];
+        if (index >= 0 && static_cast<std::size_t>(index) < names.size())
+            out_ += names[static_cast<std::size_t>(index)];
     }
 
     unsigned short year_ = 0, month_ = 0, day_ = 0, hour_ = 0, min_ = 0, sec_ = 0, msec_ = 0;

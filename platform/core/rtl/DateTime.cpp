@@ -19,7 +19,8 @@ std::array<std::string, 12> ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May"
 std::array<std::string, 12> LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
                                               "July",    "August",   "September", "October", "November", "December"};
 std::array<std::string, 7> ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-std::array<std::string, 7> LongDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+std::array<std::string, 7> LongDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
 int FirstDayOfWeek = 1;
 
 bool IsValidDateTime(TDateTime dt) {

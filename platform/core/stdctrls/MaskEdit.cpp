@@ -8,7 +8,8 @@
 #include "platform/core/widgetset/WidgetSet.h"
 
 EMaskEditError::EMaskEditError()
-    : Exception(ControlsText("Invalid input value. Fill in every required position, or press Esc to abandon the changes")) {}
+    : Exception(
+          ControlsText("Invalid input value. Fill in every required position, or press Esc to abandon the changes")) {}
 
 const TClassInfo& TMaskEdit::StaticClass() {
     static const TClassInfo info =

@@ -40,8 +40,10 @@ TMonthCalendar::TMonthCalendar(TComponent* owner) : TCustomControl(owner) {
 void TMonthCalendar::SetDate(TDateTime v) {
     v = std::trunc(ValidDateTime(v));
     if (!Loading()) {
-        if (maxDate_ != 0 && v > std::trunc(maxDate_)) throw EDateTimeError(FormatText(ControlsText("Date exceeds maximum of %1"), {LimitText(maxDate_)}));
-        if (minDate_ != 0 && v < std::trunc(minDate_)) throw EDateTimeError(FormatText(ControlsText("Date is less than minimum of %1"), {LimitText(minDate_)}));
+        if (maxDate_ != 0 && v > std::trunc(maxDate_))
+            throw EDateTimeError(FormatText(ControlsText("Date exceeds maximum of %1"), {LimitText(maxDate_)}));
+        if (minDate_ != 0 && v < std::trunc(minDate_))
+            throw EDateTimeError(FormatText(ControlsText("Date is less than minimum of %1"), {LimitText(minDate_)}));
     }
     if (v == date_) return;
     date_ = v;
@@ -51,7 +53,8 @@ void TMonthCalendar::SetDate(TDateTime v) {
 void TMonthCalendar::SetMinDate(TDateTime v) {
     ValidDateTime(v);
     if (v != 0 && maxDate_ != 0 && std::trunc(v) > std::trunc(maxDate_))
-        throw EDateTimeError(FormatText(ControlsText("Minimum date %1 is after the maximum date %2"), {LimitText(v), LimitText(maxDate_)}));
+        throw EDateTimeError(FormatText(ControlsText("Minimum date %1 is after the maximum date %2"),
+                                        {LimitText(v), LimitText(maxDate_)}));
     minDate_ = v;
     if (!Loading()) date_ = ClampToLimits(date_, minDate_, maxDate_);
     Invalidate();
@@ -60,7 +63,8 @@ void TMonthCalendar::SetMinDate(TDateTime v) {
 void TMonthCalendar::SetMaxDate(TDateTime v) {
     ValidDateTime(v);
     if (v != 0 && minDate_ != 0 && std::trunc(v) < std::trunc(minDate_))
-        throw EDateTimeError(FormatText(ControlsText("Maximum date %1 is before the minimum date %2"), {LimitText(v), LimitText(minDate_)}));
+        throw EDateTimeError(FormatText(ControlsText("Maximum date %1 is before the minimum date %2"),
+                                        {LimitText(v), LimitText(minDate_)}));
     maxDate_ = v;
     if (!Loading()) date_ = ClampToLimits(date_, minDate_, maxDate_);
     Invalidate();
@@ -286,7 +290,8 @@ void TMonthCalendar::Paint() {
         }
         TRect text{left, r.Top, r.Right, r.Bottom};
         // TRANSLATORS: the calendar's foot; %1 is today's date in the short date format.
-        c.DrawText(FormatText(ControlsText("Today: %1"), {FormatDateTime("ddddd", today)}), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        c.DrawText(FormatText(ControlsText("Today: %1"), {FormatDateTime("ddddd", today)}), text,
+                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
 

@@ -87,8 +87,13 @@ protected:
     static TTexts Read() {
         const auto form = std::make_unique<TTranslatedForm>(nullptr);
         ReadComponentText(form.get(), kForm);
-        TTexts t{form->Caption(), form->Panel1->Caption(), form->Panel2->Caption(), form->Panel1->Hint(),
-                 form->Panel2->Hint(), form->Item1->Caption(), {}};
+        TTexts t{form->Caption(),
+                 form->Panel1->Caption(),
+                 form->Panel2->Caption(),
+                 form->Panel1->Hint(),
+                 form->Panel2->Hint(),
+                 form->Item1->Caption(),
+                 {}};
         for (int i = 0; i < form->List1->Items()->Count(); ++i) t.list.push_back((*form->List1->Items())[i]);
         return t;
     }
@@ -99,8 +104,9 @@ const TTexts kEnglish{"Files", "Open", "Open", "Opens the file", "12:30", "Item1
 TEST_F(FormTranslation, TextsAreLookedUpByFormComponentAndProperty) {
     TestLanguage german("de");
     SetFormTextDomain("platform_test");
-    EXPECT_EQ(Read(), (TTexts{"Dateien", "Offen", "Öffnen", "Öffnet die Datei", "12:30", "Item1",
-                              {"erste", "zweite", "third"}}));
+    EXPECT_EQ(
+        Read(),
+        (TTexts{"Dateien", "Offen", "Öffnen", "Öffnet die Datei", "12:30", "Item1", {"erste", "zweite", "third"}}));
 }
 
 TEST_F(FormTranslation, WithoutADomainOrALanguageFormsKeepTheirEnglish) {
@@ -116,15 +122,16 @@ TEST_F(FormTranslation, WithoutADomainOrALanguageFormsKeepTheirEnglish) {
 }
 
 TEST(FormTextRule, TextPropertiesAndTranslatableTexts) {
-    for (const char* path : {"Caption", "Hint", "Text", "AccessibleName", "AccessibleDescription", "Items.Strings",
-                             "Lines.Strings"})
+    for (const char* path :
+         {"Caption", "Hint", "Text", "AccessibleName", "AccessibleDescription", "Items.Strings", "Lines.Strings"})
         EXPECT_TRUE(IsFormTextProperty(path)) << path;
     for (const char* path : {"Name", "Font.Name", "EditMask", "Picture.Data", "Tag"})
         EXPECT_FALSE(IsFormTextProperty(path)) << path;
     EXPECT_TRUE(IsTranslatableFormText("Start", "Button1"));
     EXPECT_TRUE(IsTranslatableFormText("Да", "Button1")) << "a letter of any script";
     EXPECT_FALSE(IsTranslatableFormText("Button1", "Button1")) << "the caption a control gets by default";
-    for (const char* text : {"", "-", "12:30", "30", "+10"}) EXPECT_FALSE(IsTranslatableFormText(text, "Edit1")) << text;
+    for (const char* text : {"", "-", "12:30", "30", "+10"})
+        EXPECT_FALSE(IsTranslatableFormText(text, "Edit1")) << text;
 }
 
 }  // namespace

@@ -24,10 +24,15 @@ TEST(CalendarMath, AMonthStepKeepsTheDayOrTakesTheShorterMonthsLastDay) {
     EXPECT_EQ(IncMonthClamped(D(9999, 12, 1), 1), D(9999, 12, 1)) << "past the last year: no step";
 }
 
-TEST(CalendarMath, TheGridStartsOnTheMondayOnOrBeforeTheFirst) {
+TEST(CalendarMath, TheGridStartsOnTheWeeksFirstDayOnOrBeforeTheFirst) {
     EXPECT_EQ(MonthGridStart(2024, 1), D(2024, 1, 1)) << "1 January 2024 is a Monday";
     EXPECT_EQ(MonthGridStart(2024, 9), D(2024, 8, 26)) << "1 September 2024 is a Sunday";
     EXPECT_EQ(MonthGridStart(2025, 2), D(2025, 1, 27));
+    // Weeks that start on another day: Sunday 7, Saturday 6.
+    EXPECT_EQ(MonthGridStart(2024, 9, 7), D(2024, 9, 1)) << "a month that begins on the week's first day";
+    EXPECT_EQ(MonthGridStart(2024, 1, 7), D(2023, 12, 31));
+    EXPECT_EQ(MonthGridStart(2024, 1, 6), D(2023, 12, 30));
+    EXPECT_EQ(MonthGridStart(2024, 6, 6), D(2024, 6, 1)) << "1 June 2024 is a Saturday";
     EXPECT_EQ(FirstOfMonth(D(2024, 2, 17)), D(2024, 2, 1));
     EXPECT_EQ(LastOfMonth(D(2024, 2, 17)), D(2024, 2, 29));
 }

@@ -1,12 +1,15 @@
 // The month calendar: limits and their messages, OnClick on the title band's arrows and on
-// days with the date already changed, the band's height, keys, size, form files.
+// days with the date already changed, the band's height, keys, size, form files, and the
+// locale's week and names.
 #include "tests/support/FormFixture.h"
 
+#include <array>
 #include <climits>
 #include <memory>
 
 #include "platform/core/classes/FormReader.h"
 #include "platform/core/classes/FormWriter.h"
+#include "platform/core/rtl/CalendarMath.h"
 #include "platform/core/rtl/Clock.h"
 #include "platform/core/stdctrls/MonthCalendar.h"
 #include "platform/core/stdctrls/StandardClasses.h"
@@ -222,6 +225,49 @@ TEST_F(MonthCalendarTest, TheWidestCalendarPaints) {
     EXPECT_EQ(next.Center().x, next.Left + (next.Right - next.Left) / 2);
     EXPECT_EQ(errors, std::vector<std::string>{});
     Application->OnException = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The locale's names and first day of the week, as the platform's start-up takes them, for
+// one test; the English and Monday are put back.
+class GermanSundayFirstWeek {
+public:
+    GermanSundayFirstWeek() : months_(LongMonthNames), days_(ShortDayNames), first_(FirstDayOfWeek) {
+        LongMonthNames[4] = "Mai";
+        ShortDayNames = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+        FirstDayOfWeek = 7;
+    }
+    ~GermanSundayFirstWeek() {
+        LongMonthNames = months_;
+        ShortDayNames = days_;
+        FirstDayOfWeek = first_;
+    }
+
+private:
+    std::array<std::string, 12> months_;
+    std::array<std::string, 7> days_;
+    int first_;
+};
+
+TEST_F(MonthCalendarTest, WeeksStartOnTheLocalesFirstDayAndMonthsReadInItsNames) {
+    GermanSundayFirstWeek locale;
+    ShowForm();
+    // May 2024 begins on a Wednesday: the Sunday before opens the grid, and each row's
+    // second column is a Monday.
+    const TAccessibleInfo info = Cal->AccessibleInfo();
+    EXPECT_EQ(info.Name, "Mai 2024");
+    ASSERT_EQ(info.Items.size(), 42u);
+    EXPECT_EQ(info.Items[0].Name, "28 April 2024");
+    EXPECT_EQ(info.Items[3].Name, "1 Mai 2024");
+    ClickAt(Cal->CellRect(3, 1));
+    EXPECT_EQ(Cal->Date(), D(2024, 5, 20)) << "Monday 20 May";
+    EXPECT_EQ(IsoDayOfWeek(Cal->CellDate(0, 0)), 7);
+    // Saturday first, as some locales have it.
+    FirstDayOfWeek = 6;
+    EXPECT_EQ(Cal->CellDate(0, 0), D(2024, 4, 27));
 }
 
 }  // namespace
