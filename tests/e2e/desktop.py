@@ -160,12 +160,20 @@ class Screen:
                 if w.get_attributes().map_state != X.IsViewable:
                     continue
                 w = self._client(w, 3) or w
-                name = w.get_wm_name()
+                name = self._name(w)
                 wm_class = w.get_wm_class()
                 result.append((w, name or "", (wm_class[1] if wm_class else "").encode()))
             except Exception:
                 continue
         return result
+
+    def _name(self, window):
+        # A title outside Latin-1 (Cyrillic, say) is only whole in the UTF-8 _NET_WM_NAME.
+        utf8 = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), self.x.intern_atom("UTF8_STRING"))
+        if utf8 and utf8.value:
+            value = utf8.value
+            return (value if isinstance(value, bytes) else bytes(value)).decode("utf-8", "replace")
+        return window.get_wm_name()
 
     def _client(self, window, depth):
         """The first window at or below WINDOW that names itself, as programs' windows do."""

@@ -1,12 +1,12 @@
 #pragma once
 // The language gettext answers in, for a test's scope: LANGUAGE as given (empty: none) in
 // the C.UTF-8 locale (gettext passes LANGUAGE over in the plain C locale); both are put back.
+#include <libintl.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-extern "C" int _nl_msg_cat_cntr;  // glibc's, see Use()
 
 class TestLanguage {
 public:
@@ -21,20 +21,20 @@ public:
         else
             unsetenv("LANGUAGE");
         std::setlocale(LC_MESSAGES, oldLocale_.c_str());
+        textdomain(textdomain(nullptr));
     }
     TestLanguage(const TestLanguage&) = delete;
     TestLanguage& operator=(const TestLanguage&) = delete;
 
-    // Another language within the same scope; gettext reads LANGUAGE afresh after a locale change.
+    // Another language within the same scope. gettext keeps what it found under the locale's
+    // name, which stays C.UTF-8; setting the text domain, even to itself, makes it look anew.
     void Use(const std::string& language) {
         if (language.empty())
             unsetenv("LANGUAGE");
         else
             setenv("LANGUAGE", language.c_str(), 1);
         std::setlocale(LC_MESSAGES, "C.UTF-8");
-        // gettext keeps the texts it has looked up while the locale stays the same; the
-        // counter tells it to look again, as the gettext manual does for a new LANGUAGE.
-        ++_nl_msg_cat_cntr;
+        textdomain(textdomain(nullptr));
     }
 
 private:
