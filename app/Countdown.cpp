@@ -39,10 +39,11 @@ std::optional<std::uint32_t> StepMilliseconds(double delayMinutes) {
 }
 
 const TEndingTexts& EndingTexts(int kind) {
-    // TRANSLATORS: the messages about each way to end; in "%1, so Sonvara did not ..." %1 is
-    // "The time set passed while the computer was asleep" or "... when the system clock was
-    // changed"; in "Sonvara cannot ...: %1" it is why ("the system does not allow it.").
     static const TEndingTexts texts[5] = {
+        // TRANSLATORS: the messages about each way to end; in "%1, so Sonvara did not ..." %1
+        // is "The time set passed while the computer was asleep" or "... when the system clock
+        // was changed"; in "Sonvara cannot ...: %1" it is why ("the system does not allow it.").
+        // "If still held back at the end ..." follows "Held back now by %1." at Start.
         {TrNoop("Sonvara cannot end your session, forcing programs to close: %1"),
          TrNoop("Sonvara could not end your session, forcing programs to close."),
          TrNoop("Then it will end your session, forcing programs to close."),
@@ -129,9 +130,9 @@ struct TScheduleKindTexts {
 // logind's kinds: power off, restart (reboot, kexec), halt, any other; each also as a
 // "dry-" one that only pretends.
 const TScheduleKindTexts& ScheduleKindTexts(const std::string& kind) {
-    // TRANSLATORS: the system's own scheduled shutdown (`shutdown +N`), said at Start and in
-    // the tool tip; %1 is when: "22:00", or "22:00 on 15 Dec" on another day.
     static const TScheduleKindTexts texts[8] = {
+        // TRANSLATORS: the system's own scheduled shutdown (`shutdown +N`), said at Start and
+        // in the tool tip; %1 is when: "22:00", or "22:00 on 15 Dec" on another day.
         {TrNoop("The system will power off at %1 by its own schedule."), TrNoop("the system will power off at %1"),
          TrNoop("power off at %1")},
         {TrNoop("The system will restart at %1 by its own schedule."), TrNoop("the system will restart at %1"),

@@ -162,8 +162,8 @@ void TShutdownCountdown::AskBlockers(int kind, std::function<void()> then) {
 void TShutdownCountdown::NoticeBlockers(int kind) {
     if (state_ != TCountdownState::Counting || blockers_.empty()) return;
     // The countdown goes on: the lock may be gone by the end.
-    // TRANSLATORS: the notification's title at Start when other programs hold the ending back.
     ShowNotice(
+        // TRANSLATORS: the notification's title at Start when other programs hold the ending back.
         Tr("Sonvara: held back now"),
         FormatText(Tr("Held back now by %1."), {BlockerList(blockers_)}) + "\n" + Tr(EndingTexts(kind).mayRefuse),
         {{"default", Tr("Show")}}, "");
