@@ -215,7 +215,7 @@ def main():
                 run["load"] = c.loadavg()
                 runs.append(run)
                 print(f"  {name}, {label}: {run['error_ms']:+.1f} ms (load {' '.join(run['load'])})", flush=True)
-        for name in c.SONVARAS:
+        for name in c.SONVARAS if not c.QUICK else ["sonvara"]:
             drifts[name] = drift(desktop, name)
             print(f"  {name}, {drifts[name]['case']}: {drifts[name]['error_ms']:+.1f} ms", flush=True)
         k = None if c.QUICK else kshutdown_run(desktop)

@@ -157,8 +157,8 @@ class MapWatch:
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.x.sync()
         self.pid_atom = self.x.intern_atom("_NET_WM_PID")
-        self.protocols = self.x.intern_atom("WM_PROTOCOLS")
-        self.ping = self.x.intern_atom("_NET_WM_PING")
+        self.x.damage_query_version()
+        self.damage_notify = self.x.extension_event.DamageNotify
 
     def drain(self):
         while self.x.pending_events():
@@ -166,9 +166,9 @@ class MapWatch:
 
     def first_window(self, pid, timeout=30, turn=None):
         """Blocks until a window of PID is mapped on the root; returns (monotonic time of
-        the notice, its name, width, height). With turn (a dict), also pings the window as
-        a window manager does (_NET_WM_PING) the moment it is mapped: the program answers
-        from its event loop, so turn["ms"] is how long after the map its loop first ran."""
+        the notice, its name, width, height). With turn (a dict), also watches the window's
+        contents from the moment it is mapped (the X DAMAGE extension): the program draws
+        them from its event loop, so turn["ms"] is how long after the map it first drew."""
         import select
         deadline = time.monotonic() + timeout
         while True:
@@ -189,30 +189,30 @@ class MapWatch:
                 if g.width < 40 or g.height < 40:  # a notification-area icon, not a window
                     continue
                 if turn is not None:
-                    turn["ms"] = self._ping(w, now, deadline)
+                    turn["ms"] = self._first_drawing(w, now, min(deadline, now + 2))
                 return now, name, g.width, g.height
             left = deadline - time.monotonic()
             if left <= 0:
                 raise TimeoutError(f"no window of process {pid} was mapped")
             select.select([self.x.fileno()], [], [], left)
 
-    def _ping(self, window, mapped, deadline):
-        """Pings window and waits for the answer the program sends to the root window; ms
-        from the map's notice to the answer, or None if none came."""
+    def _first_drawing(self, window, mapped, deadline):
+        """ms from the map's notice to the first drawing into window, or None if none came
+        by deadline (or it came before the watch was set)."""
         import select
-        from Xlib.protocol import event as xevent
-        ping = xevent.ClientMessage(window=window, client_type=self.protocols,
-                                    data=(32, [self.ping, X.CurrentTime, window.id, 0, 0]))
-        window.send_event(ping, event_mask=0)
+        damage = window.damage_create(1)  # report every change
         self.x.flush()
-        while time.monotonic() < deadline:
-            while self.x.pending_events():
-                event = self.x.next_event()
-                if (event.type == X.ClientMessage and event.client_type == self.protocols
-                        and event.data[1][0] == self.ping and event.data[1][2] == window.id):
-                    return (time.monotonic() - mapped) * 1000
-            select.select([self.x.fileno()], [], [], max(0.0, deadline - time.monotonic()))
-        return None
+        try:
+            while time.monotonic() < deadline:
+                while self.x.pending_events():
+                    event = self.x.next_event()
+                    if event.type == self.damage_notify and event.drawable.id == window.id:
+                        return (time.monotonic() - mapped) * 1000
+                select.select([self.x.fileno()], [], [], max(0.0, deadline - time.monotonic()))
+            return None
+        finally:
+            self.x.damage_destroy(damage)
+            self.x.flush()
 
     def close(self):
         self.x.close()

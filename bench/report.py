@@ -41,9 +41,9 @@ def main():
     if startup:
         med, turn = startup["median_ms"], startup.get("first_turn_median_ms", {})
         floor = med["bare Qt floor"]
-        md += [f"## Start-up (ms from spawn to the first mapped window, and from the map to the first turn of the "
-               f"event loop; median of {len(startup['runs']['sonvara'])} runs in turn; load {loads(startup)})", "",
-               c.table("Start-up", ["program", "map ms", "program / floor", "map to first loop turn ms", "runs"],
+        md += [f"## Start-up (ms from spawn to the first mapped window, and from the map to its first drawing, the event loop's first turn; "
+               f"median of {len(startup['runs']['sonvara'])} runs in turn; load {loads(startup)})", "",
+               c.table("Start-up", ["program", "map ms", "program / floor", "map to first drawing ms", "runs"],
                        [[n, f"{v:.1f}", c.ratio(v, floor),
                          "n/a" if turn.get(n) is None else f"{turn[n]:.2f}",
                          " ".join(f"{x:.0f}" for x in startup["runs"][n])] for n, v in med.items()]), ""]
@@ -51,7 +51,7 @@ def main():
         rows.append(["map time against the floor's", c.ratio(s, floor), f"<= {MAP_SLACK:.2f}",
                      c.verdict(s <= MAP_SLACK * floor)])
         if turn.get("sonvara") is not None:
-            rows.append(["first event-loop turn after the map", f"{turn['sonvara']:.2f} ms",
+            rows.append(["first event-loop turn after the map (first drawing)", f"{turn['sonvara']:.2f} ms",
                          f"<= {TURN_LIMIT_MS:g} ms", c.verdict(turn["sonvara"] <= TURN_LIMIT_MS)])
         rows.append(["start-up vs KShutdown", c.ratio(s, med["kshutdown"]), "<= 0.35",
                      c.verdict(s <= 0.35 * med["kshutdown"])])

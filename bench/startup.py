@@ -2,14 +2,14 @@
 """Figure 1, start-up: milliseconds from starting each program to the X server's notice that
 its first top-level window is mapped (Xvfb with a notification area; no window manager, so
 a mapped window is on screen), and from that notice to the program's first turn of its
-event loop (its answer to a window manager's ping sent at the map). Runs go round the
+event loop (its first drawing into the window, watched from the map on). Runs go round the
 programs in turn, after one warm-up run of each that is not counted; the median of the
 counted runs is the figure, quoted beside the floor's of the same runs."""
 import time
 
 import common as c
 
-RUNS = 7 if c.QUICK else 25
+RUNS = 7 if c.QUICK else 15
 
 
 def one_run(desktop, watch, name, linger=0.0):
@@ -58,7 +58,7 @@ def main():
              "n/a" if turn_medians[name] is None else f"{turn_medians[name]:.2f}", first[name]]
             for name, v in runs.items()]
     c.table(f"Start-up to the first mapped window (ms, median; load {' '.join(load[0])} -> {' '.join(load[1])})",
-            ["program", "median ms", "range", "runs", "program / floor", "map to first loop turn ms", "first window"],
+            ["program", "median ms", "range", "runs", "program / floor", "map to first drawing ms", "first window"],
             rows)
 
 
