@@ -16,6 +16,7 @@
 
 namespace {
 constexpr std::int64_t kMinuteMs = 60'000;
+constexpr std::int64_t kMsNs = 1'000'000;
 constexpr int kBlockersTimeoutMs = 5000;
 constexpr std::size_t kToolTipChars = 63;
 // What "+10 minutes" in the warning adds.
@@ -86,7 +87,7 @@ void TShutdownCountdown::Changed() {
 
 std::int64_t TShutdownCountdown::RemainingMs() const {
     if (state_ != TCountdownState::Counting) return 0;
-    return std::max<std::int64_t>(0, endDueMs_ - MonotonicMs());
+    return std::max<std::int64_t>(0, endDueNs_ - MonotonicNs()) / kMsNs;
 }
 
 void TShutdownCountdown::SetDeadline(std::int64_t leftMs) { deadlineEpochMs_ = EpochMs() + leftMs; }
@@ -94,7 +95,7 @@ void TShutdownCountdown::SetDeadline(std::int64_t leftMs) { deadlineEpochMs_ = E
 void TShutdownCountdown::Command() {
     double delay = 0.0;
     // The countdown counts from the press, not from after the question asked of the system.
-    const std::int64_t pressedMs = MonotonicMs(), pressedBootMs = BootTimeMs();
+    const std::int64_t pressedNs = MonotonicNs(), pressedBootMs = BootTimeMs();
     SYSTEMTIME now;
     GetLocalTime(&now);
     const TCountdownFields fields = view_.Fields();
@@ -130,15 +131,15 @@ void TShutdownCountdown::Command() {
     steps_.SetInterval(*step);
     stepCount_ = 0;
     lengthMs_ = std::llround(delay * 60000);
-    endDueMs_ = pressedMs + lengthMs_;
+    endDueNs_ = pressedNs + std::llround(delay * 60000 * kMsNs);
     clockTarget_ = fields.mode == 0;
     targetLocalDays_ = LocalDays(now) + delay / (24 * 60);
     targetBootMs_ = pressedBootMs + lengthMs_;
     steps_.SetEnabled(true);
     state_ = TCountdownState::Counting;
-    SetDeadline(endDueMs_ - MonotonicMs());
+    SetDeadline((endDueNs_ - MonotonicNs()) / kMsNs);
     notifier_.Close();
-    warnings_.Aim(endDueMs_, lengthMs_);
+    warnings_.Aim(endDueNs_ / kMsNs, lengthMs_);
     systemEvents_.Watch();
     view_.EnableInputs(false);
     view_.HideToTray();
@@ -276,27 +277,40 @@ void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
 
 void TShutdownCountdown::Step() {
     stepCount_ = stepCount_ + 1;
+    if (stepCount_ == 100) return LastStep();
     SetProgress(progress_ + 1);
     view_.ShowHint(ProgressHint());
     if (stepCount_ == 99) {
-        const std::int64_t rest = endDueMs_ - MonotonicMs();
         // The whole-millisecond steps may already have used up the time: the last step is now.
-        if (rest <= 0) return Step();
-        if (rest <= 0xFFFFFFFFLL) steps_.SetInterval(static_cast<std::uint32_t>(rest));
+        if (endDueNs_ <= MonotonicNs()) return Step();
+        // Otherwise it falls on the moment asked, to the nanosecond of the clock.
+        steps_.AimNextAt(endDueNs_);
     }
-    if (stepCount_ != 100) return Changed();
-    MessageBeep(0xFFFFFFFF);
+    Changed();
+}
+
+void TShutdownCountdown::LastStep() {
+    // The request goes out on the moment; the gauge, the beep and the tool tip follow it, in
+    // that order, and an answer that comes at once waits for them.
     const int kind = view_.Fields().kind;
-    if (kind >= 0 && kind < 5) {
-        AskBlockersAtRequest(kind);
+    const bool asks = kind >= 0 && kind < 5;
+    showingEnd_ = true;
+    if (asks) {
         RequestEnding(kind);
+        AskBlockersAtRequest(kind);  // named in a refusal; the request does not wait for it
     }
+    SetProgress(progress_ + 1);
+    view_.ShowHint(ProgressHint());
+    MessageBeep(0xFFFFFFFF);
+    if (asks) view_.ShowHint(Tr("Sonvara: waiting for the system to answer."));
     // Only after the request has gone out: the watchers' farewells to the bus come after it.
     warnings_.Stop();
     notifier_.Close();
     systemEvents_.Stop();
     Changed();
-    if (kind < 0 || kind >= 5) view_.Finish();
+    showingEnd_ = false;
+    if (!asks) view_.Finish();
+    if (auto answered = std::exchange(answeredAtOnce_, nullptr)) answered();
 }
 
 void TShutdownCountdown::RequestEnding(int kind) {
@@ -307,14 +321,17 @@ void TShutdownCountdown::RequestEnding(int kind) {
     state_ = TCountdownState::Requesting;
     ExitWindowsExAsync(kEndingFlags[kind], 0, [this, alive, serial, kind](const TExitResult& result) {
         if (alive.expired()) return;
-        Application->Guard([&] {
-            if (result.ok)
-                view_.Finish();
-            else
-                ReportFailedEnding(kind, result.reason, serial == serial_);
-        });
+        const auto answered = [this, serial, kind, result] {
+            Application->Guard([&] {
+                if (result.ok)
+                    view_.Finish();
+                else
+                    ReportFailedEnding(kind, result.reason, serial == serial_);
+            });
+        };
+        if (showingEnd_) answeredAtOnce_ = answered;
+        else answered();
     });
-    view_.ShowHint(Tr("Sonvara: waiting for the system to answer."));
 }
 
 void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent) {
@@ -396,21 +413,21 @@ void TShutdownCountdown::ReAim(bool afterSleep) {
     if (state_ != TCountdownState::Counting) return;  // not counting, or already asking
     const std::int64_t left = LeftOfTarget();
     if (left <= 0) return MomentPassed(afterSleep);
-    AimRemaining(left);
+    AimRemaining(left * kMsNs);
     Changed();
 }
 
-void TShutdownCountdown::AimRemaining(std::int64_t left) {
+void TShutdownCountdown::AimRemaining(std::int64_t leftNs) {
     // The steps run on a clock that stopped while the machine slept: the ones left share
     // what is left of the real time, and the gauge goes on from where it is.
     const std::int64_t stepsLeft = 100 - static_cast<std::int64_t>(stepCount_);
-    const std::int64_t step = std::clamp<std::int64_t>(left / stepsLeft, 1, 0xFFFFFFFFLL);
-    endDueMs_ = MonotonicMs() + left;
-    SetDeadline(left);
+    const std::int64_t step = std::clamp<std::int64_t>(leftNs / kMsNs / stepsLeft, 1, 0xFFFFFFFFLL);
+    endDueNs_ = MonotonicNs() + leftNs;
+    SetDeadline(leftNs / kMsNs);
     steps_.SetEnabled(false);
     steps_.SetInterval(static_cast<std::uint32_t>(step));
     steps_.SetEnabled(true);
-    warnings_.Aim(endDueMs_, lengthMs_);
+    warnings_.Aim(endDueNs_ / kMsNs, lengthMs_);
 }
 
 void TShutdownCountdown::MomentPassed(bool afterSleep) {
@@ -431,9 +448,10 @@ bool TShutdownCountdown::Extend(std::int64_t minutes) {
     targetLocalDays_ += static_cast<double>(minutes) / (24 * 60);
     targetBootMs_ += more;
     lengthMs_ += more;
-    const std::int64_t left = std::max<std::int64_t>(0, endDueMs_ - MonotonicMs()) + more;
+    const std::int64_t leftNs = std::max<std::int64_t>(0, endDueNs_ - MonotonicNs()) + more * kMsNs;
+    const std::int64_t left = leftNs / kMsNs;
     notifier_.Close();  // it spoke of the old moment
-    AimRemaining(left);
+    AimRemaining(leftNs);
     SYSTEMTIME now;
     GetLocalTime(&now);
     // To the nearest minute.

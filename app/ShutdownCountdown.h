@@ -59,6 +59,8 @@ private:
     // an answer during the start keeps the countdown from starting, a later one stops it.
     void AskEnding(int kind);
     void EndingAnswered(int kind, const struct TExitCapability& can);
+    // The hundredth step: the request, then the window.
+    void LastStep();
     void RequestEnding(int kind);
     void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
     // The warning before the request: a desktop notification with Pause, "+10 minutes"
@@ -83,7 +85,7 @@ private:
     // Aims the remaining steps at the moment asked for again, after a sleep or a change of
     // the clock; when that moment has passed, pauses and says so instead of asking anything.
     void ReAim(bool afterSleep);
-    void AimRemaining(std::int64_t leftMs);
+    void AimRemaining(std::int64_t leftNs);
     void MomentPassed(bool afterSleep);
     std::int64_t LeftOfTarget() const;
     void SetDeadline(std::int64_t leftMs);
@@ -127,7 +129,10 @@ private:
     int serial_ = 0;
     // Answers that arrive after the countdown is gone find this expired.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
-    // When the hundredth step is due (monotonic ms): the steps are whole milliseconds, so the
+    // When the hundredth step is due (monotonic ns): the steps are whole milliseconds, so the
     // last one takes up what their truncation left, and the request falls on the moment asked.
-    std::int64_t endDueMs_ = 0;
+    std::int64_t endDueNs_ = 0;
+    // While the last step shows the end, and the request's answer if it came meanwhile.
+    bool showingEnd_ = false;
+    std::function<void()> answeredAtOnce_;
 };

@@ -164,22 +164,27 @@ int main(int argc, char** argv) {
     try {
         Application->Initialize();
         Application->SetTitle("Sonvara 1.21");
+        // The window first: the tray icon and the claim on the bus come right after its first
+        // frame, long before anyone could reach for either.
+        Application->SetWindowFirst(true);
         Application->CreateForm(SonvaraMainForm);
         TTimerService service(SonvaraMainForm->Countdown(), *SonvaraMainForm, [] { Application->Terminate(); });
-        // One per session bus, under the name the desktop knows the program by. The request
-        // is applied once the name is ours, or once the bus has had its time to answer.
-        TSingleInstance instance(TTimerService::BusName(),
-                                 [&service](const QDBusConnection& bus) { service.Publish(bus); });
         bool applied = false;
         const auto apply = [&] {
             if (std::exchange(applied, true)) return;
             Application->Guard([&] { ApplyHere(line, service); });
         };
-        instance.OnSettled = [&](TSingleInstance::TClaim claim) {
-            if (claim != TSingleInstance::TClaim::Taken || applied) return apply();
-            SonvaraMainForm->HideToTray();
-            HandOverAndEnd(line, instance.Bus());
-        };
+        // One per session bus, under the name the desktop knows the program by. The request
+        // is applied once the name is ours, or once the bus has had its time to answer.
+        std::optional<TSingleInstance> instance;
+        Application->WhenShown([&] {
+            instance.emplace(TTimerService::BusName(), [&service](const QDBusConnection& bus) { service.Publish(bus); });
+            instance->OnSettled = [&](TSingleInstance::TClaim claim) {
+                if (claim != TSingleInstance::TClaim::Taken || applied) return apply();
+                SonvaraMainForm->HideToTray();
+                HandOverAndEnd(line, instance->Bus());
+            };
+        });
         QTimer::singleShot(kBusAnswerMs, apply);
         Application->Run();
     } catch (const Exception& e) {

@@ -25,12 +25,12 @@ import common as c
 STEP_MS = 600
 
 
-def sonvara_run(desktop, label, mode, loaded=False, trace=None):
+def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
     logind = c.LogindStandIn(c.OUT / f"accuracy-{label}.log")
     load = c.BusyLoops() if loaded else None
     tracer = None
     try:
-        process, origin = c.start_sonvara(desktop)
+        process, origin = c.start_sonvara(desktop, name)
         if trace:
             tracer = subprocess.Popen(["perf", "trace", "-T", "-p", str(process.pid), "-o", str(trace)],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -59,7 +59,7 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None):
             tracer.send_signal(2)
             tracer.wait(20)
         logind.stop()
-    return {"case": label, "program": "sonvara", "asked": asked, "pressed": pressed, "received": received,
+    return {"case": label, "program": name, "asked": asked, "pressed": pressed, "received": received,
             "pressed_monotonic": desktop.last_click_monotonic,
             "error_ms": (received - asked) * 1000, "exit_code": code, "loaded": loaded, "mode": mode,
             "standin_ms": latency}
@@ -84,16 +84,23 @@ def kshutdown_run(desktop):
 
 
 LINE = re.compile(r"^\s*([\d.]+) \(\s*([\d.]+) ms\): (\S+)/(\d+) .*\bp?poll\(.*= 0 \(Timeout\)")
+# A timer whose alarm is a timerfd wakes the poll() through the descriptor; the loop then
+# reads its 8-byte count of expirations.
+ALARM = re.compile(r"^\s*([\d.]+) \(\s*([\d.]+) ms\): (\S+)/(\d+) read\(fd: \d+<anon_inode:\[timerfd\]>.*= 8$")
 
 
 def step_wakeups(trace, pid):
-    """The end of each poll() of the main thread that ended by its time-out: when the event
-    loop woke for a timer."""
+    """When the main thread's event loop woke for a timer: the end of each poll() that ended
+    by its time-out, or the start of each read of a timerfd's count."""
     ends = []
     for line in open(trace, errors="replace"):
         m = LINE.match(line)
         if m and int(m.group(4)) == pid:
             ends.append(float(m.group(1)) + float(m.group(2)))
+            continue
+        m = ALARM.match(line)
+        if m and int(m.group(4)) == pid:
+            ends.append(float(m.group(1)))
     return ends
 
 
@@ -153,8 +160,8 @@ def perf_clock_offset():
     return c.median([a - b for a, b in zip(stamps, read)])
 
 
-def drift(desktop):
-    trace = c.OUT / "accuracy-drift.trace"
+def drift(desktop, name="sonvara"):
+    trace = c.OUT / f"accuracy-drift-{name.replace(' ', '_')}.trace"
     holder = {}
     original = c.spawn
 
@@ -165,12 +172,12 @@ def drift(desktop):
 
     c.spawn = spawn_and_remember
     try:
-        run = sonvara_run(desktop, "drift", "after", trace=trace)
+        run = sonvara_run(desktop, f"drift-{name.replace(' ', '_')}", "after", trace=trace, name=name)
     finally:
         c.spawn = original
     wakes = hundred_steps(step_wakeups(trace, holder["pid"]))
     intervals = [b - a for a, b in zip(wakes, wakes[1:])]
-    result = dict(run, case="drift: after 1 min, idle, under perf trace", wakeups=len(wakes))
+    result = dict(run, case="drift: after 1 min, idle, under perf trace", wakeups=len(wakes), program=name)
     if len(wakes) == 100:
         lateness = [w - (wakes[0] + k * STEP_MS) for k, w in enumerate(wakes)]
         result.update(interval_mean_ms=sum(intervals) / len(intervals), interval_min_ms=min(intervals),
@@ -197,30 +204,41 @@ def main():
     if not c.QUICK:
         cases += [("after 1 min, loaded", "after", True), ("at next minute, loaded", "at", True)]
     runs = []
+    drifts = {}
+    load = [c.loadavg()]
     with c.Desktop() as desktop:
         for label, mode, loaded in cases:
-            run = sonvara_run(desktop, label.replace(" ", "_").replace(",", ""), mode, loaded)
-            run["case"] = label
-            runs.append(run)
-            print(f"  {label}: {run['error_ms']:+.1f} ms", flush=True)
-        d = drift(desktop)
-        print(f"  {d['case']}: {d['error_ms']:+.1f} ms", flush=True)
+            for name in c.SONVARAS:  # the builds in turn, case by case
+                run = sonvara_run(desktop, f"{name}-{label}".replace(" ", "_").replace(",", ""), mode, loaded,
+                                  name=name)
+                run["case"] = label
+                run["load"] = c.loadavg()
+                runs.append(run)
+                print(f"  {name}, {label}: {run['error_ms']:+.1f} ms (load {' '.join(run['load'])})", flush=True)
+        for name in c.SONVARAS if not c.QUICK else ["sonvara"]:
+            drifts[name] = drift(desktop, name)
+            print(f"  {name}, {drifts[name]['case']}: {drifts[name]['error_ms']:+.1f} ms", flush=True)
         k = None if c.QUICK else kshutdown_run(desktop)
         if k:
             print(f"  {k['case']}: {k['error_ms']:+.1f} ms", flush=True)
-    c.save("accuracy", {"runs": runs, "drift": d, "kshutdown": k})
-    if "accumulated_ms" in d:
-        drift_table(d)
+    load.append(c.loadavg())
+    d = drifts["sonvara"]
+    c.save("accuracy", {"runs": runs, "drift": d, "drifts": drifts, "kshutdown": k, "load": load})
+    for one in drifts.values():
+        if "accumulated_ms" in one:
+            drift_table(one)
     rows = []
     for r in runs + ([k] if k else []):
         limit = 50 if r["loaded"] else 20
         phase = time.strftime("%H:%M:%S", time.localtime(r["pressed"])) + f".{int(r['pressed'] % 1 * 1000):03d}"
         ok = abs(r["error_ms"]) <= limit
+        mine = r["program"] in c.SONVARAS
         rows.append([r["program"], r["case"], phase, f"{r['error_ms']:+.1f}", f"{r['standin_ms']:.1f}",
-                     f"±{limit}" if r["program"] == "sonvara" else "-",
-                     c.verdict(ok) if r["program"] == "sonvara" else "-"])
+                     f"{r['error_ms'] - r['standin_ms']:+.1f}", f"±{limit}" if mine else "-",
+                     c.verdict(ok) if mine else "-"])
     c.table("Request at logind against the moment asked for (ms; + is late)",
-            ["program", "case", "start pressed at", "error ms", "stand-in's own latency ms", "target", "verdict"],
+            ["program", "case", "start pressed at", "error ms", "stand-in's own latency ms",
+             "error less the stand-in's ms", "target", "verdict"],
             rows)
     if "accumulated_ms" not in d:
         print(d.get("note"))
@@ -228,7 +246,8 @@ def main():
 
 def drift_table(d):
     """The drift run as a table; shared with the report."""
-    return c.table("Drift of sonvara's hundred 600 ms steps (perf trace of the main thread's timer wake-ups)",
+    return c.table(f"Drift of {d.get('program', 'sonvara')}'s hundred 600 ms steps "
+                   "(perf trace of the main thread's timer wake-ups)",
                    ["steps", "mean interval ms", "min ms", "max ms", "step 100 against step 1 + 99 x 600 ms",
                     "worst step ms", "step 1 against press + 600 ms", "step 100 against press + 100 x 600 ms",
                     "step 100 to the request sent ms", "request error under the trace ms"],

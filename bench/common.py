@@ -48,7 +48,13 @@ PROGRAMS = {
     "qshutdown": {"argv": ["/usr/bin/qshutdown"], "title": "qshutdown"},
     "bare Qt floor": {"argv": [str(OUT / "floor" / "bare_qt_floor")], "title": "Bare Qt floor"},
 }
+# SONVARA_BEFORE=PATH: an earlier build measured in the same runs, in turn with the others,
+# so that before and after share the machine's state.
+if os.environ.get("SONVARA_BEFORE"):
+    PROGRAMS["sonvara before"] = {"argv": [os.path.abspath(os.environ["SONVARA_BEFORE"])], "title": "Sonvara 1.21"}
 ORDER = list(PROGRAMS)
+# The builds of sonvara measured: this one, and the earlier one when given.
+SONVARAS = [name for name in ORDER if name.startswith("sonvara")]
 
 # Where things are in sonvara's main window, from its top-left corner (as the end-to-end
 # tests find them): the two ways of giving the moment, their hour and minute fields, Start.
@@ -151,14 +157,18 @@ class MapWatch:
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.x.sync()
         self.pid_atom = self.x.intern_atom("_NET_WM_PID")
+        self.x.damage_query_version()
+        self.damage_notify = self.x.extension_event.DamageNotify
 
     def drain(self):
         while self.x.pending_events():
             self.x.next_event()
 
-    def first_window(self, pid, timeout=30):
+    def first_window(self, pid, timeout=30, turn=None):
         """Blocks until a window of PID is mapped on the root; returns (monotonic time of
-        the notice, its name, width, height)."""
+        the notice, its name, width, height). With turn (a dict), also watches the window's
+        contents from the moment it is mapped (the X DAMAGE extension): the program draws
+        them from its event loop, so turn["ms"] is how long after the map it first drew."""
         import select
         deadline = time.monotonic() + timeout
         while True:
@@ -178,14 +188,39 @@ class MapWatch:
                     continue
                 if g.width < 40 or g.height < 40:  # a notification-area icon, not a window
                     continue
+                if turn is not None:
+                    turn["ms"] = self._first_drawing(w, now, min(deadline, now + 2))
                 return now, name, g.width, g.height
             left = deadline - time.monotonic()
             if left <= 0:
                 raise TimeoutError(f"no window of process {pid} was mapped")
             select.select([self.x.fileno()], [], [], left)
 
+    def _first_drawing(self, window, mapped, deadline):
+        """ms from the map's notice to the first drawing into window, or None if none came
+        by deadline (or it came before the watch was set)."""
+        import select
+        damage = window.damage_create(1)  # report every change
+        self.x.flush()
+        try:
+            while time.monotonic() < deadline:
+                while self.x.pending_events():
+                    event = self.x.next_event()
+                    if event.type == self.damage_notify and event.drawable.id == window.id:
+                        return (time.monotonic() - mapped) * 1000
+                select.select([self.x.fileno()], [], [], max(0.0, deadline - time.monotonic()))
+            return None
+        finally:
+            self.x.damage_destroy(damage)
+            self.x.flush()
+
     def close(self):
         self.x.close()
+
+
+def loadavg():
+    """The load average now (1, 5 and 15 minutes), as the figures are quoted with it."""
+    return open("/proc/loadavg").read().split()[:3]
 
 
 # --- processes -------------------------------------------------------------------------------
@@ -385,10 +420,11 @@ def verdict(ok):
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
 
-def start_sonvara(desktop, log=None):
-    """Starts sonvara and waits for its main window; returns (process, window origin)."""
-    process = spawn("sonvara", desktop, log=log)
-    window = wait_for(lambda: desktop.window_of(process.pid, PROGRAMS["sonvara"]["title"]), 15, "sonvara's window")
+def start_sonvara(desktop, name="sonvara", log=None):
+    """Starts sonvara (this build, or "sonvara before") and waits for its main window;
+    returns (process, window origin)."""
+    process = spawn(name, desktop, log=log)
+    window = wait_for(lambda: desktop.window_of(process.pid, PROGRAMS[name]["title"]), 15, "sonvara's window")
     time.sleep(0.3)
     return process, desktop.origin(window)
 

@@ -35,8 +35,8 @@ def sample(pid, seconds):
             "per_thread": per_thread}
 
 
-def sonvara(desktop):
-    process, origin = c.start_sonvara(desktop)
+def sonvara(desktop, name="sonvara"):
+    process, origin = c.start_sonvara(desktop, name)
     try:
         pressed = c.sonvara_countdown(desktop, origin, "after", 1, 30)
         c.wait_for(lambda: desktop.window_of(process.pid, c.PROGRAMS["sonvara"]["title"]) is None, 5,
@@ -85,11 +85,14 @@ def floor(desktop):
 
 def main():
     results = {}
+    load = [c.loadavg()]
     with c.Desktop() as desktop, c.LogindStandIn(c.OUT / "idle-logind.log") as _:
-        results["sonvara"] = sonvara(desktop)
+        for name in c.SONVARAS:
+            results[name] = sonvara(desktop, name)
         results["kshutdown"] = kshutdown(desktop)
         results["bare Qt floor"] = floor(desktop)
-    c.save("idle", {"window_s": WINDOW, "results": results})
+    load.append(c.loadavg())
+    c.save("idle", {"window_s": WINDOW, "results": results, "load": load})
     s, k = results["sonvara"], results["kshutdown"]
     rows = []
     for name, r in results.items():

@@ -7,7 +7,7 @@ import time
 
 import common as c
 
-RUNS = 1 if c.QUICK else 3
+RUNS = 1 if c.QUICK else 5
 
 
 def one_run(desktop, name):
@@ -26,6 +26,7 @@ def one_run(desktop, name):
 
 def main():
     runs = {name: [] for name in c.ORDER}
+    load = [c.loadavg()]
     with c.Desktop() as desktop:
         for name in c.ORDER:  # warm-up, not counted
             one_run(desktop, name)
@@ -36,15 +37,15 @@ def main():
                     raise SystemExit(f"{name} showed no window within 2 s")
                 runs[name].append({k: values[k] for k in ("Rss", "Pss", "Pss_Anon", "Pss_File", "Private_Dirty")
                                    if k in values})
+    load.append(c.loadavg())
     med = {name: {k: c.median([r[k] for r in v]) for k in v[0]} for name, v in runs.items()}
-    c.save("memory", {"runs_kB": runs, "median_kB": med})
+    c.save("memory", {"runs_kB": runs, "median_kB": med, "load": load})
     mb = lambda kb: kb * 1024 / 1e6  # noqa: E731
-    s = med["sonvara"]["Rss"]
-    floor = med["bare Qt floor"]["Rss"]
-    rows = [[name, f"{mb(m['Rss']):.1f}", f"{mb(m['Pss']):.1f}", f"{mb(m.get('Pss_Anon', 0)):.1f}",
-             c.ratio(s, m["Rss"]), f"{mb(m['Rss'] - floor):+.1f}"] for name, m in med.items()]
+    floor = med["bare Qt floor"]
+    rows = [[name, f"{mb(m['Rss']):.2f}", f"{mb(m['Pss']):.2f}", f"{mb(m.get('Pss_Anon', 0)):.2f}",
+             f"{mb(m['Rss'] - floor['Rss']):+.2f}", f"{mb(m['Pss'] - floor['Pss']):+.2f}"] for name, m in med.items()]
     c.table("Memory 2 s after start (MB = 10^6 bytes, median)",
-            ["program", "RSS MB", "PSS MB", "PSS anon MB", "sonvara RSS / program RSS", "RSS over the floor MB"], rows)
+            ["program", "RSS MB", "PSS MB", "PSS anon MB", "RSS over the floor MB", "PSS over the floor MB"], rows)
 
 
 if __name__ == "__main__":

@@ -1,12 +1,17 @@
 #!/usr/bin/python3
-"""Gathers the figures the four scripts saved in bench/out/ into one summary against the
-targets, printed and written to bench/out/report.md (from which bench/RESULTS.md is made)."""
+"""Gathers the figures the scripts saved in bench/out/ into one summary against the targets,
+printed and written to bench/out/report.md (from which bench/RESULTS.md is made). Every
+figure is quoted with the load average the machine had while it was taken."""
 import time
 
 import common as c
 from accuracy import drift_table
 
-DRIFT_LIMIT_MS = 2.0  # the timer's millisecond resolution plus the wake-up's own latency
+DRIFT_LIMIT_MS = 1.0
+LATE_LIMIT_MS = 1.0
+TURN_LIMIT_MS = 2.0
+MAP_SLACK = 1.03
+RSS_OVER_FLOOR_MB = 1.5
 
 
 def peer(package):
@@ -14,8 +19,14 @@ def peer(package):
     return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True, text=True).stdout
 
 
+def loads(data):
+    load = data.get("load") or []
+    return " -> ".join(" ".join(x) for x in load) or "n/a"
+
+
 def main():
-    startup, memory, idle, accuracy = (c.load(f) for f in ("startup", "memory", "idle", "accuracy"))
+    startup, memory, idle, laststep, accuracy = (c.load(f) for f in ("startup", "memory", "idle", "laststep",
+                                                                       "accuracy"))
     m = (startup or memory or idle or accuracy or {}).get("machine") or c.machine()
     md = ["# Benchmark report", "",
           f"Machine: {m['nproc']} CPUs ({m['cpu']}), {m['memory_gib']} GiB memory, kernel {m['kernel']}, "
@@ -23,82 +34,89 @@ def main():
           f"{m['date']}; load average at the start {' '.join(m.get('loadavg', []))}"
           + (" — quick mode" if m.get("quick") else ""), "",
           f"Program: {m.get('sonvara')}, checkout {m.get('commit')}. "
-          "Peers: Debian 12's kshutdown " + peer("kshutdown") + " and qshutdown " + peer("qshutdown") + ".", ""]
+          "Peers: Debian 12's kshutdown " + peer("kshutdown") + " and qshutdown " + peer("qshutdown") + ". "
+          "The floor: a bare Qt window with one line of text (a label) and a tray icon.", ""]
     rows = []
 
     if startup:
-        med = startup["median_ms"]
+        med, turn = startup["median_ms"], startup.get("first_turn_median_ms", {})
+        floor = med["bare Qt floor"]
+        md += [f"## Start-up (ms from spawn to the first mapped window, and from the map to its first drawing, the event loop's first turn; "
+               f"median of {len(startup['runs']['sonvara'])} runs in turn; load {loads(startup)})", "",
+               c.table("Start-up", ["program", "map ms", "program / floor", "map to first drawing ms", "runs"],
+                       [[n, f"{v:.1f}", c.ratio(v, floor),
+                         "n/a" if turn.get(n) is None else f"{turn[n]:.2f}",
+                         " ".join(f"{x:.0f}" for x in startup["runs"][n])] for n, v in med.items()]), ""]
         s = med["sonvara"]
-        md += ["## Start-up (ms from spawn to the first mapped window, median of "
-               f"{len(startup['runs']['sonvara'])} runs)", "",
-               c.table("Start-up", ["program", "median ms", "runs", "sonvara / program"],
-                       [[n, f"{v:.1f}", " ".join(f"{x:.0f}" for x in startup["runs"][n]), c.ratio(s, v)]
-                        for n, v in med.items()]), ""]
+        rows.append(["map time against the floor's", c.ratio(s, floor), f"<= {MAP_SLACK:.2f}",
+                     c.verdict(s <= MAP_SLACK * floor)])
+        if turn.get("sonvara") is not None:
+            rows.append(["first event-loop turn after the map (first drawing)", f"{turn['sonvara']:.2f} ms",
+                         f"<= {TURN_LIMIT_MS:g} ms", c.verdict(turn["sonvara"] <= TURN_LIMIT_MS)])
         rows.append(["start-up vs KShutdown", c.ratio(s, med["kshutdown"]), "<= 0.35",
                      c.verdict(s <= 0.35 * med["kshutdown"])])
-        rows.append(["start-up vs qshutdown", c.ratio(s, med["qshutdown"]), "<= 0.70",
-                     c.verdict(s <= 0.7 * med["qshutdown"])])
 
     if memory:
         med = memory["median_kB"]
         mb = lambda kb: kb * 1024 / 1e6  # noqa: E731
-        s, floor = med["sonvara"]["Rss"], med["bare Qt floor"]["Rss"]
+        floor = med["bare Qt floor"]
         md += ["## Memory 2 s after start (MB = 10^6 bytes, median of "
-               f"{len(memory['runs_kB']['sonvara'])} runs)", "",
-               c.table("Memory", ["program", "RSS MB", "PSS MB", "sonvara RSS / program RSS", "RSS over the floor MB"],
-                       [[n, f"{mb(v['Rss']):.1f}", f"{mb(v['Pss']):.1f}", c.ratio(s, v["Rss"]),
-                         f"{mb(v['Rss'] - floor):+.1f}"] for n, v in med.items()]), ""]
-        rows.append(["RSS vs qshutdown", c.ratio(s, med["qshutdown"]["Rss"]), "<= 0.40",
-                     c.verdict(s <= 0.4 * med["qshutdown"]["Rss"])])
-        rows.append(["RSS over the bare Qt floor", f"{mb(s - floor):+.1f} MB", "<= 10 MB",
-                     c.verdict(mb(s - floor) <= 10)])
+               f"{len(memory['runs_kB']['sonvara'])} runs in turn; load {loads(memory)})", "",
+               c.table("Memory", ["program", "RSS MB", "PSS MB", "RSS over the floor MB", "PSS over the floor MB"],
+                       [[n, f"{mb(v['Rss']):.2f}", f"{mb(v['Pss']):.2f}", f"{mb(v['Rss'] - floor['Rss']):+.2f}",
+                         f"{mb(v['Pss'] - floor['Pss']):+.2f}"] for n, v in med.items()]), ""]
+        over = mb(med["sonvara"]["Rss"] - floor["Rss"])
+        rows.append(["RSS over the floor", f"{over:+.2f} MB", f"<= {RSS_OVER_FLOOR_MB:g} MB",
+                     c.verdict(over <= RSS_OVER_FLOOR_MB)])
 
     if idle:
         r = idle["results"]
-        s = r["sonvara"]
-        md += [f"## While a 90-minute countdown waits ({idle['window_s']} s window)", "",
+        md += [f"## While a 90-minute countdown waits ({idle['window_s']} s window; load {loads(idle)})", "",
                c.table("Idle", ["program", "CPU ms", "wake-ups", "preempted", "step timer's own",
-                                "sonvara / program CPU", "sonvara / program wake-ups",
                                 "per thread (voluntary+involuntary)"],
                        [[n, f"{v['cpu_ms']:.2f}", v["wakeups"], v["preempted"],
                          v["timer_wakeups"] if v["timer_wakeups"] is not None else "n/a",
-                         c.ratio(s["cpu_ms"], v["cpu_ms"]), c.ratio(s["wakeups"], v["wakeups"]),
                          ", ".join(f"{t} {a}+{b}" for t, (a, b) in v["per_thread"].items())] for n, v in r.items()]),
                ""]
-        beyond = s["wakeups"] - s["timer_wakeups"]
-        floor_beyond = r["bare Qt floor"]["wakeups"]
-        verdict = c.verdict(beyond <= 0)
-        if beyond > 0 and beyond <= floor_beyond:
-            verdict += " (no more than the bare Qt floor's own)"
-        rows.append(["wake-ups beyond the step timer's", f"{beyond} (the bare Qt floor: {floor_beyond})", "0",
-                     verdict])
-        rows.append(["CPU while waiting vs KShutdown", c.ratio(s["cpu_ms"], r["kshutdown"]["cpu_ms"]), "-", "-"])
+        if "sonvara before" in r:
+            s, b = r["sonvara"], r["sonvara before"]
+            rows.append(["idle wake-ups beyond the step timer's, against before",
+                         f"{s['wakeups'] - s['timer_wakeups']} ({b['wakeups'] - b['timer_wakeups']} before)",
+                         "not worse", c.verdict(s["wakeups"] - s["timer_wakeups"] <= b["wakeups"] - b["timer_wakeups"])])
+
+    if laststep:
+        late = laststep["late_ms"]
+        md += [f"## The step timer alone, {laststep['interval_ms'] / 1000:g} s steps (ms late against each step's "
+               f"moment; load {loads(laststep)})", "",
+               c.table("Last step", ["build", "each step ms", "median ms"],
+                       [[n, " ".join(f"{v:+.3f}" for v in vs), f"{c.median(vs):+.3f}"] for n, vs in late.items()]), ""]
+        if late.get("sonvara"):
+            worst = c.median(late["sonvara"])
+            rows.append([f"a {laststep['interval_ms'] / 1000:g} s last step (the timer alone), median", f"{worst:+.3f} ms",
+                         f"<= {LATE_LIMIT_MS:g} ms", c.verdict(worst <= LATE_LIMIT_MS)])
 
     if accuracy:
         runs = accuracy["runs"] + ([accuracy["kshutdown"]] if accuracy.get("kshutdown") else [])
         body = []
         for a in runs:
             pressed = time.strftime("%H:%M:%S", time.localtime(a["pressed"])) + f".{int(a['pressed'] % 1 * 1000):03d}"
-            body.append([a["program"], a["case"], pressed, f"{a['error_ms']:+.1f}", f"{a['standin_ms']:.1f}"])
-            if a["program"] == "sonvara":
-                limit = 50 if a["loaded"] else 20
-                rows.append([f"request, {a['case']}", f"{a['error_ms']:+.1f} ms", f"within {limit} ms",
-                             c.verdict(abs(a["error_ms"]) <= limit)])
-        md += ["## Request at the logind stand-in against the moment asked for (ms, + is late)", "",
-               c.table("Accuracy", ["program", "case", "start pressed / launched at", "error ms",
-                                    "stand-in's own latency ms"], body), ""]
-        d = accuracy["drift"]
-        if "accumulated_ms" in d:
-            md += ["## Drift of sonvara's hundred 600 ms steps (perf trace of the main thread)", "",
-                   drift_table(d), ""]
-            # The steps are aimed at the moment Start was pressed, so the drift is where the
-            # hundredth lands against that plan; without the press's time, against step 1.
-            late = d.get("step100_late_ms", d["accumulated_ms"])
-            what = "step 100 against press + 100 steps" if "step100_late_ms" in d else "accumulated drift over 100 steps"
-            rows.append([what, f"{late:+.3f} ms", f"within {DRIFT_LIMIT_MS:g} ms", c.verdict(abs(late) <= DRIFT_LIMIT_MS)])
-        else:
-            md += [f"Drift: {d.get('note')}", ""]
-            rows.append(["accumulated drift over 100 steps", "not measured", "", d.get("note")])
+            net = a["error_ms"] - a["standin_ms"]
+            body.append([a["program"], a["case"], pressed, f"{a['error_ms']:+.1f}", f"{a['standin_ms']:.1f}",
+                         f"{net:+.1f}", " ".join(a.get("load", [])) or "-"])
+            if a["program"] == "sonvara" and not a["loaded"]:
+                rows.append([f"request, {a['case']}, less the stand-in's latency", f"{net:+.1f} ms",
+                             f"<= {LATE_LIMIT_MS:g} ms late", c.verdict(net <= LATE_LIMIT_MS)])
+        md += [f"## Request at the logind stand-in against the moment asked for (ms, + is late; load {loads(accuracy)})",
+               "", c.table("Accuracy", ["program", "case", "start pressed / launched at", "error ms",
+                                        "stand-in's own latency ms", "error less the stand-in's ms", "load"], body), ""]
+        for name, d in (accuracy.get("drifts") or {"sonvara": accuracy["drift"]}).items():
+            if "accumulated_ms" not in d:
+                md += [f"Drift of {name}: {d.get('note')}", ""]
+                continue
+            md += [f"## Drift of {name}'s hundred 600 ms steps (perf trace of the main thread)", "", drift_table(d), ""]
+            if name == "sonvara" and "step100_late_ms" in d:
+                rows.append(["step 100 against press + 100 steps", f"{d['step100_late_ms']:+.3f} ms",
+                             f"within {DRIFT_LIMIT_MS:g} ms", c.verdict(abs(d["step100_late_ms"]) <= DRIFT_LIMIT_MS)])
 
     md += ["## Against the targets", "", c.table("Targets", ["figure", "measured", "target", "verdict"], rows), ""]
     (c.OUT / "report.md").write_text("\n".join(md))

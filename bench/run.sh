@@ -2,8 +2,10 @@
 # Runs every benchmark figure side by side and prints each with its ratios:
 #   bash bench/run.sh            the full run (about 11 minutes, and the first build)
 #   bash bench/run.sh --quick    fewer runs, shorter windows, idle accuracy only (about 6 minutes)
-# SONVARA=PATH measures that binary instead of building this checkout's. Results go to
-# bench/out/ (BENCH_OUT), the summary to bench/out/report.md.
+# SONVARA=PATH measures that binary instead of building this checkout's (STEP_TIMER=PATH its
+# step timer alone). SONVARA_BEFORE=PATH (and SONVARA_BEFORE_STEP_TIMER=PATH) measures an
+# earlier build too, in turn with the others in the same runs. Results go to bench/out/
+# (BENCH_OUT), the summary to bench/out/report.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=0
@@ -26,16 +28,17 @@ rm -f "$BENCH_OUT"/*.json
 if [[ -z "${SONVARA:-}" ]]; then
   echo "Building sonvara from this checkout"
   cmake -S . -B "$BENCH_OUT/sonvara-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$BENCH_OUT/sonvara-build" --target sonvara >/dev/null
+  cmake --build "$BENCH_OUT/sonvara-build" --target sonvara step_timer_bench >/dev/null
   SONVARA="$BENCH_OUT/sonvara-build/app/sonvara"
+  STEP_TIMER="$BENCH_OUT/sonvara-build/bench/step_timer/step_timer_bench"
 fi
-export SONVARA
+export SONVARA STEP_TIMER="${STEP_TIMER:-$(dirname "$SONVARA")/../bench/step_timer/step_timer_bench}"
 
 echo "Building the bare Qt floor"
 cmake -S bench/floor -B "$BENCH_OUT/floor" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BENCH_OUT/floor" >/dev/null
 
-for figure in startup memory idle accuracy; do
+for figure in startup memory idle laststep accuracy; do
   /usr/bin/python3 "bench/$figure.py"
 done
 /usr/bin/python3 bench/report.py

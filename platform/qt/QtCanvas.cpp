@@ -14,9 +14,8 @@ QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_ca
 
 const QPixmap& PixmapOf(const TBitmap& bitmap) {
     if (auto cached = std::static_pointer_cast<QPixmap>(bitmap.NativeCache)) return *cached;
-    QImage image;
     const auto& data = bitmap.Data();
-    image.loadFromData(data.data(), static_cast<int>(data.size()), "PNG");
+    QImage image = ImageFromPng(data.data(), data.size());
     if (bitmap.Transparent() && !image.isNull()) {
         image = image.convertToFormat(QImage::Format_ARGB32);
         const QRgb key = bitmap.TransparentColor() == clDefault

@@ -1,6 +1,9 @@
 #include "platform/qt/QtConvert.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QHash>
+#include <QImageReader>
 #include <QWidget>
 #include <algorithm>
 
@@ -26,6 +29,14 @@ QString FontFamilyFor(const std::string& name) {
     };
     const QString key = QString::fromStdString(name).toLower();
     return map.value(key, QString::fromStdString(name));
+}
+
+QImage ImageFromPng(const void* data, std::size_t size) {
+    QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QFont ToQFont(const TFont& font) {

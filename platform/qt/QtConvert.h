@@ -1,8 +1,11 @@
 #pragma once
 // Values of the core turned into Qt's, and Qt's input turned into the core's.
+#include <cstddef>
+
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRect>
@@ -17,6 +20,9 @@ QColor ToQColor(TColor color);
 // The installed family that stands in for a family the layouts were made for.
 QString FontFamilyFor(const std::string& name);
 QFont ToQFont(const TFont& font);
+// A picture stored as PNG, read by Qt's own reader: no image-format plug-in is loaded to ask
+// whether it reads the data better.
+QImage ImageFromPng(const void* data, std::size_t size);
 // Qt keeps a widget within QWIDGETSIZE_MAX and takes a rectangle's right edge as
 // left + width - 1 in int: positions and sizes beyond that are clamped before they reach
 // it. An inverted rectangle comes out empty.

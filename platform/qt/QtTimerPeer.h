@@ -1,14 +1,13 @@
 #pragma once
-#include <QTimer>
-
 #include "platform/core/stdctrls/Timer.h"
+#include "platform/qt/QtDeadlineAlarm.h"
 
 class QtTimerPeer : public ITimerPeer {
 public:
     explicit QtTimerPeer(TTimer& timer);
-    void Schedule(std::int64_t delayMs) override;
+    void ScheduleAt(std::int64_t dueNs) override;
     void Cancel() override;
 
 private:
-    QTimer qtimer_;
+    QtDeadlineAlarm alarm_;
 };

@@ -13,12 +13,14 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/rtl/DateUtils.h"
 #include "platform/core/rtl/Translation.h"
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPeer.h"
 #include "platform/qt/QtPeerRegistration.h"
 #include "platform/qt/QtPopupMenu.h"
@@ -118,6 +120,13 @@ void QtWidgetSet::SetClipboardText(const std::string& text) {
 
 void QtWidgetSet::Beep() { QApplication::beep(); }
 
+void QtWidgetSet::AfterFirstFrame(std::function<void()> fn) {
+    // The window is mapped, exposed and painted within a few turns of the loop once shown;
+    // the time below leaves them that, and is far shorter than anyone's reach for the mouse.
+    constexpr int kFirstFrameMs = 40;
+    QTimer::singleShot(kFirstFrameMs, Qt::PreciseTimer, this, std::move(fn));
+}
+
 bool QtWidgetSet::MeasureText(const TFont& font, const std::string& text, unsigned flags, TRect& rect) {
     // The same canvas code that paints the text measures it, on a scratch image.
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -131,15 +140,29 @@ bool QtWidgetSet::MeasureText(const TFont& font, const std::string& text, unsign
 bool QtWidgetSet::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove:
-        case QEvent::Enter:
-        case QEvent::Leave:
         case QEvent::MouseButtonRelease:
-        case QEvent::Hide:
-        case QEvent::Show:
             if (event->type() == QEvent::MouseButtonRelease &&
                 static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton && Application)
                 Application->SetCaptureControl(nullptr);
             TrackMouse();
+            break;
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Hide:
+        case QEvent::Show:
+            // These come a control at a time for one change (the mouse crossing nested
+            // controls, a window showing or hiding all of its): the window system is asked
+            // once, when they are all done.
+            if (!trackPending_) {
+                trackPending_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        trackPending_ = false;
+                        TrackMouse();
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         default:
             break;
@@ -184,8 +207,8 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
     QIcon icon;
     for (const char* name : {"MAINICON16", "MAINICON", "MAINICON64"}) {
         if (auto data = FindResource(name)) {
-            QPixmap pixmap;
-            if (pixmap.loadFromData(data->data(), static_cast<uint>(data->size()), "PNG")) icon.addPixmap(pixmap);
+            const QImage image = ImageFromPng(data->data(), data->size());
+            if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
         }
     }
     if (!icon.isNull()) QApplication::setWindowIcon(icon);

@@ -25,6 +25,7 @@ public:
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
     void Beep() override;
+    void AfterFirstFrame(std::function<void()> fn) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Looks again at what is under the mouse (after input, or a window change).
@@ -32,6 +33,7 @@ public:
 
 private:
     bool running_ = false;
+    bool trackPending_ = false;
 };
 
 // Creates the QApplication (if there is none), the widget set and the application

@@ -30,6 +30,7 @@ class RecordingSession : public TSessionControl {
 public:
     std::vector<UINT> prepared;
     std::vector<UINT> requests;
+    std::vector<std::int64_t> requestedNs;  // on the clock installed when each was sent
     TExitCapability capability{TCapability::Yes, {}};
     TExitResult answer{true, {}, {}, {}};
     bool holding = false;
@@ -44,6 +45,7 @@ public:
     }
     void BeginExit(UINT flags, std::function<void(const TExitResult&)> done) override {
         requests.push_back(flags);
+        requestedNs.push_back(MonotonicNs());
         if (holding)
             held_ = std::move(done);
         else
@@ -74,6 +76,7 @@ public:
     TCountdownFields fields{1, "7", "0", "0", "10", 4};
     std::string caption = "&Start", hint;
     int progress = 0;
+    std::int64_t fullAtNs = 0;  // when the gauge first showed 100
     bool inputs = true, hidden = false, finished = false;
     std::vector<std::string> told;
     int answer = 6;  // IDYES to a question
@@ -82,7 +85,10 @@ public:
     void SetFields(const TCountdownFields& f) override { fields = f; }
     void ShowCommand(const std::string& c, int) override { caption = c; }
     void EnableInputs(bool enabled) override { inputs = enabled; }
-    void ShowProgress(int percent) override { progress = percent; }
+    void ShowProgress(int percent) override {
+        progress = percent;
+        if (percent == 100 && !fullAtNs) fullAtNs = MonotonicNs();
+    }
     void ShowHint(const std::string& text) override { hint = text; }
     void HideToTray() override { hidden = true; }
     void BringBack() override { hidden = false; }

@@ -3,6 +3,8 @@
 // command line and the bus interface rely on (states, the moment, Extend).
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <ctime>
 
 #include "platform/core/kernel/Application.h"
+#include "platform/core/widgetset/WidgetSet.h"
 #include "tests/app/CountdownFixture.h"
 #include "tests/platform/os/TestBus.h"
 #include "tests/support/PumpUntil.h"
@@ -182,4 +185,72 @@ TEST_F(Countdown, TheSystemsOwnScheduleIsSaidAtStartAndTheUserDecidesWhetherToGo
     EXPECT_EQ(view.hint, "Sonvara process: 0%");
     EXPECT_EQ(view.told.size(), 2u);
     for (const QString& call : logind.AllCalls()) EXPECT_FALSE(call.startsWith("Cancel")) << call.toStdString();
+}
+
+namespace {
+
+// The monotonic clock of the system, and a wall clock that stands still at a chosen moment
+// of the day, so that a clock time can be a few seconds away.
+class RealMonotonicClock : public TClockSource {
+public:
+    SYSTEMTIME local;
+    std::int64_t MonotonicNs() const override { return SystemMonotonicNs(); }
+    std::int64_t MonotonicMs() const override { return SystemMonotonicNs() / 1'000'000; }
+    SYSTEMTIME LocalTime() const override { return local; }
+};
+
+}  // namespace
+
+// The timer's steps are whole milliseconds and the kernel may let a poll() time-out run 0.1%
+// late; the last step must still be aimed at the moment to the nanosecond, and the request
+// leave as soon as the step wakes, before the window shows the end. A busy machine may wake
+// any one step late, so the lateness that counts is the least of a few countdowns'.
+TEST_F(Countdown, OnARealClockTheRequestLeavesOnTheMomentAskedForAndBeforeTheWindowShowsTheEnd) {
+    static RealMonotonicClock real;  // outlives the fixture, which restores the system's
+    SetClockSource(&real);
+    view.fields.mode = 0;  // at 12:07
+    view.fields.atHours = "12";
+    view.fields.atMinutes = "7";
+    view.fields.kind = 2;
+    std::int64_t wokeNs = 0, aimedNs = 0;
+    steps->OnTimer = TNotifyEvent([&](TObject*) {
+        wokeNs = SystemMonotonicNs();
+        countdown->Step();
+    });
+    countdown->OnChanged = [&] {
+        if (countdown->Progress() == 99) aimedNs = steps->NextDueNs();
+    };
+    std::vector<double> lateMs;
+    // Lengths whose steps do not divide them, short and long last steps.
+    for (const int msBeforeTheMinute : {437, 1349, 2783}) {
+        SCOPED_TRACE(msBeforeTheMinute);
+        session.requests.clear();
+        session.requestedNs.clear();
+        countdown->Reset();
+        view.fullAtNs = 0;
+        aimedNs = 0;
+        const int ms = 60'000 - msBeforeTheMinute;
+        real.local = {2026, 12, 0, 13, 12, 6, static_cast<std::uint16_t>(ms / 1000), static_cast<std::uint16_t>(ms % 1000)};
+        const std::int64_t length = std::int64_t{msBeforeTheMinute} * 1'000'000;
+        const std::int64_t earliest = SystemMonotonicNs() + length;
+        countdown->Command();
+        const std::int64_t latest = SystemMonotonicNs() + length;  // the press was in between
+        ASSERT_EQ(countdown->State(), TCountdownState::Counting);
+        bool gaveUp = false;
+        QObject limit;  // the limit goes with this turn of the loop
+        QTimer::singleShot(msBeforeTheMinute + 10'000, &limit, [&] { gaveUp = true; });
+        WidgetSet()->RunNested([&] { return !session.requests.empty() || gaveUp; });
+        ASSERT_EQ(session.requestedNs.size(), 1u) << "no request";
+        if (aimedNs) {  // else step 99 woke so late that the last one was taken with it
+            EXPECT_GE(aimedNs, earliest) << "the last step aimed at the moment, not a millisecond before";
+            EXPECT_LE(aimedNs, latest);
+        }
+        EXPECT_GE(session.requestedNs[0], earliest) << "never before the moment";
+        EXPECT_LE(session.requestedNs[0] - wokeNs, 1'000'000) << "the request as soon as the last step woke";
+        EXPECT_LE(session.requestedNs[0], view.fullAtNs) << "the request first, then the gauge";
+        EXPECT_EQ(countdown->Progress(), 100);
+        lateMs.push_back(static_cast<double>(session.requestedNs[0] - earliest) / 1e6);
+    }
+    EXPECT_LE(*std::min_element(lateMs.begin(), lateMs.end()), 1.0)
+        << "late by " << lateMs[0] << ", " << lateMs[1] << ", " << lateMs[2] << " ms";
 }

@@ -1,6 +1,7 @@
 #include "platform/core/kernel/Application.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Control.h"
@@ -27,7 +28,21 @@ TApplication::~TApplication() {
 void TApplication::Run() {
     if (terminated_) return;
     if (mainForm_) Guard([this] { mainForm_->Show(); });
+    if (Deferring()) {
+        if (WidgetSet()) WidgetSet()->AfterFirstFrame([this] { FirstFrameDone(); });
+        else FirstFrameDone();
+    }
     if (WidgetSet() && !terminated_) WidgetSet()->Run();
+}
+
+void TApplication::WhenShown(std::function<void()> fn) {
+    if (Deferring()) whenShown_.push_back(std::move(fn));
+    else Guard(fn);
+}
+
+void TApplication::FirstFrameDone() {
+    firstFrameDone_ = true;
+    for (auto& fn : std::exchange(whenShown_, {})) Guard(fn);
 }
 
 void TApplication::Terminate() {

@@ -35,6 +35,12 @@ public:
     void SetMainForm(TCustomForm* form) { mainForm_ = form; }
     void Run();
     void Terminate();
+    // Window first: from now until the main form has been shown and drawn by Run, work it does
+    // not need for its first frame (a tray icon, a claim on the bus) waits in WhenShown.
+    void SetWindowFirst(bool on) { windowFirst_ = on; }
+    bool Deferring() const { return windowFirst_ && !firstFrameDone_; }
+    // fn now, or, while Deferring, once the main form's first frame is out.
+    void WhenShown(std::function<void()> fn);
     bool Terminated() const { return terminated_; }
     void ProcessMessages();
 
@@ -78,6 +84,10 @@ private:
     TCustomForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool routing_ = false;
+    bool windowFirst_ = false;
+    bool firstFrameDone_ = false;
+    std::vector<std::function<void()>> whenShown_;
+    void FirstFrameDone();
     TMouseTracker mouse_;
     std::vector<TCustomForm*> forms_;
     std::vector<TCustomForm*> hiddenForms_;

@@ -4,10 +4,21 @@
 #include <ctime>
 #include <time.h>
 
-std::int64_t TClockSource::MonotonicMs() const {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+std::int64_t SystemMonotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
 }
+
+namespace {
+// The system's clocks, to the nanosecond where they are read so.
+class TSystemClock final : public TClockSource {
+public:
+    std::int64_t MonotonicNs() const override { return SystemMonotonicNs(); }
+};
+}  // namespace
+
+std::int64_t TClockSource::MonotonicMs() const { return SystemMonotonicNs() / 1'000'000; }
 
 std::int64_t TClockSource::BootTimeMs() const {
     timespec ts{};
@@ -41,7 +52,7 @@ SYSTEMTIME TClockSource::LocalTime() const {
 }
 
 namespace {
-TClockSource gSystemClock;
+TSystemClock gSystemClock;
 TClockSource* gClock = &gSystemClock;
 }  // namespace
 
@@ -53,5 +64,11 @@ void GetLocalTime(SYSTEMTIME* time) {
 }
 
 std::int64_t MonotonicMs() { return gClock->MonotonicMs(); }
+std::int64_t MonotonicNs() { return gClock->MonotonicNs(); }
 std::int64_t BootTimeMs() { return gClock->BootTimeMs(); }
+
+std::int64_t OnSystemMonotonic(std::int64_t monotonicNs) {
+    if (gClock == &gSystemClock) return monotonicNs;
+    return monotonicNs - gClock->MonotonicNs() + SystemMonotonicNs();
+}
 std::int64_t EpochMs() { return gClock->EpochMs(); }

@@ -12,6 +12,8 @@ class TClockSource {
 public:
     virtual ~TClockSource() = default;
     virtual std::int64_t MonotonicMs() const;  // milliseconds, never goes back; stops while asleep
+    // The same in nanoseconds; a source that speaks milliseconds only gives those.
+    virtual std::int64_t MonotonicNs() const { return MonotonicMs() * 1'000'000; }
     virtual std::int64_t BootTimeMs() const;   // the same, counting the time asleep too
     virtual SYSTEMTIME LocalTime() const;      // the local date and time of day, in the zone set now
     virtual std::int64_t EpochMs() const;      // milliseconds since 1970 (UTC), as the wall clock reads
@@ -23,5 +25,11 @@ void SetClockSource(TClockSource* source);
 
 void GetLocalTime(SYSTEMTIME* time);
 std::int64_t MonotonicMs();
+std::int64_t MonotonicNs();
+// The system's monotonic clock itself, whatever source is installed.
+std::int64_t SystemMonotonicNs();
+// The moment monotonicNs (as MonotonicNs reads) on the system's monotonic clock, which the
+// kernel's alarms count on: the same number unless a stand-in clock is installed.
+std::int64_t OnSystemMonotonic(std::int64_t monotonicNs);
 std::int64_t BootTimeMs();
 std::int64_t EpochMs();

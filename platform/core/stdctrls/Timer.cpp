@@ -44,23 +44,26 @@ void TTimer::Restart() {
         peer_ = WidgetSet()->Peers().CreateAs<ITimerPeer>(*this);
         if (!peer_) throw EOutOfResources("Not enough timers available");
     }
-    nextDue_ = MonotonicMs() + interval_;
+    nextDueNs_ = MonotonicNs() + IntervalNs();
     ScheduleNext();
 }
 
-void TTimer::ScheduleNext() {
-    const std::int64_t delay = nextDue_ - MonotonicMs();
-    peer_->Schedule(delay > 0 ? delay : 0);
+void TTimer::AimNextAt(std::int64_t dueNs) {
+    if (!enabled_ || !peer_) return;
+    nextDueNs_ = dueNs;
+    ScheduleNext();
 }
+
+void TTimer::ScheduleNext() { peer_->ScheduleAt(OnSystemMonotonic(nextDueNs_)); }
 
 void TTimer::AlarmFromPeer() {
     if (!enabled_ || interval_ == 0) return;
-    if (MonotonicMs() < nextDue_) {  // woke early (long intervals are slept in pieces)
+    if (MonotonicNs() < nextDueNs_) {  // woke early
         ScheduleNext();
         return;
     }
     const std::uint32_t interval = interval_;
-    const std::int64_t due = nextDue_;
+    const std::int64_t due = nextDueNs_;
     if (OnTimer) {
         if (Application)
             Application->Guard([this] { OnTimer(this); });
@@ -68,7 +71,7 @@ void TTimer::AlarmFromPeer() {
             OnTimer(this);
     }
     // The handler may have stopped, restarted or destroyed... only go on if untouched.
-    if (!enabled_ || interval_ != interval || nextDue_ != due || !peer_) return;
-    nextDue_ = due + interval;
+    if (!enabled_ || interval_ != interval || nextDueNs_ != due || !peer_) return;
+    nextDueNs_ = due + IntervalNs();
     ScheduleNext();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A timer on the GUI thread. Steps are due at whole multiples of the interval after
-// the start, read on the monotonic clock, so a long run does not drift.
+// the start, read on the monotonic clock to the nanosecond, so a long run does not drift.
 #include <cstdint>
 #include <memory>
 
@@ -19,9 +19,14 @@ public:
     void SetInterval(std::uint32_t v);
     TNotifyEvent OnTimer;
 
+    // The next step at dueNs (monotonic, as MonotonicNs reads), the ones after it at the
+    // interval from there. Only while enabled.
+    void AimNextAt(std::int64_t dueNs);
+
     // The alarm went off.
     void AlarmFromPeer();
-    std::int64_t NextDueMs() const { return nextDue_; }
+    std::int64_t NextDueMs() const { return nextDueNs_ / 1'000'000; }
+    std::int64_t NextDueNs() const { return nextDueNs_; }
 
 protected:
     void Loaded() override;
@@ -29,9 +34,10 @@ protected:
 private:
     void Restart();
     void ScheduleNext();
+    std::int64_t IntervalNs() const { return std::int64_t{interval_} * 1'000'000; }
 
     bool enabled_ = true;
     std::uint32_t interval_ = 1000;
-    std::int64_t nextDue_ = 0;
+    std::int64_t nextDueNs_ = 0;
     std::unique_ptr<ITimerPeer> peer_;
 };

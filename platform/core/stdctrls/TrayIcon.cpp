@@ -58,6 +58,19 @@ void TTrayIcon::Loaded() {
 void TTrayIcon::Update() {
     if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
     if (visible_) {
+        if (!peer_ && WidgetSet() && Application && Application->Deferring()) {
+            // The icon is not in the window's first frame: it comes right after it.
+            if (!updateQueued_) {
+                updateQueued_ = true;
+                Application->WhenShown([this, alive = std::weak_ptr<char>(alive_)] {
+                    if (alive.expired()) return;
+                    updateQueued_ = false;
+                    Update();
+                });
+            }
+            Route(true);
+            return;
+        }
         if (!peer_ && WidgetSet()) peer_ = WidgetSet()->Peers().CreateAs<ITrayIconPeer>(*this);
         if (peer_) {
             peer_->SetToolTip(ToolTip());

@@ -73,5 +73,7 @@ private:
     bool shown_ = false;
     bool routed_ = false;
     bool hiddenToArea_ = false;  // the windows are hidden behind the icon
+    bool updateQueued_ = false;  // waits for the main window's first frame
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::unique_ptr<ITrayIconPeer> peer_;
 };

@@ -6,6 +6,8 @@
 // The native single-shot alarm the timer schedules itself with.
 class ITimerPeer : public IComponentPeer {
 public:
-    virtual void Schedule(std::int64_t delayMs) = 0;  // replaces any pending alarm
+    // At dueNs on the system's monotonic clock (a moment past goes off at once); replaces
+    // any pending alarm.
+    virtual void ScheduleAt(std::int64_t dueNs) = 0;
     virtual void Cancel() = 0;
 };

@@ -41,6 +41,9 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     // The desktop's simple beep, for input a control refuses.
     virtual void Beep() = 0;
+    // fn once the windows shown so far have had time to reach the screen and be drawn;
+    // a widget set without a loop of its own runs it at once.
+    virtual void AfterFirstFrame(std::function<void()> fn) { fn(); }
 
 private:
     TPeerRegistry peers_;

@@ -6,6 +6,7 @@
 #include "platform/core/kernel/CustomForm.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/stdctrls/Panel.h"
+#include "platform/core/stdctrls/TrayIcon.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
@@ -67,6 +68,37 @@ TEST(Closing, ClosingTheMainFormTerminatesUnlessOnCloseSaysNo) {
         main.OnClose = TCloseEvent();
         main.Close();
         EXPECT_TRUE(app.Terminated());
+        app.SetMainForm(nullptr);
+    }
+    Application = shared;
+}
+
+TEST(WindowFirst, WorkLeftForAfterTheFirstFrameRunsOnceTheMainFormIsUp) {
+    TApplication* shared = Application;
+    Application = nullptr;
+    {
+        TApplication app(nullptr);
+        app.SetWindowFirst(true);
+        TCustomForm main(nullptr);
+        app.SetMainForm(&main);
+        auto* tray = new TTrayIcon(&main);
+        tray->SetVisible(true);
+        std::vector<std::string> order;
+        app.WhenShown([&] {
+            order.push_back(main.Visible() ? "after the show" : "before the show");
+            order.push_back(app.MinimizeRoute ? "routed" : "not routed");
+            app.Terminate();
+        });
+        EXPECT_TRUE(order.empty()) << "nothing runs before Run shows the main form";
+        EXPECT_TRUE(app.MinimizeRoute) << "the icon takes minimising at once, its window comes later";
+        QObject limit;  // the limit goes with this test
+        QTimer::singleShot(10'000, &limit, [&] { app.Terminate(); });
+        app.Run();
+        EXPECT_EQ(order, (std::vector<std::string>{"after the show", "routed"}));
+        EXPECT_FALSE(app.Deferring());
+        order.clear();
+        app.WhenShown([&] { order.push_back("at once"); });
+        EXPECT_EQ(order, (std::vector<std::string>{"at once"}));
         app.SetMainForm(nullptr);
     }
     Application = shared;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "platform/core/kernel/Application.h"
 #include "platform/core/stdctrls/Timer.h"
@@ -92,4 +94,34 @@ TEST_F(TimerSteps, ARealTimerStepsThroughTheEventLoop) {
     QTimer::singleShot(10000, [&] { gaveUp = true; });
     WidgetSet()->RunNested([&] { return steps >= 3 || gaveUp; });
     EXPECT_EQ(steps, 3);
+}
+
+// A poll() time-out may end 0.1% of its wait late (1.5 ms after 1.5 s); an aimed step may not.
+// A busy machine may wake any one step late, so the lateness that counts is the least.
+TEST_F(TimerSteps, AnAimedStepComesWithinAMillisecondOfItsMomentAfterALongWait) {
+    SetClockSource(nullptr);
+    constexpr std::size_t kSteps = 4;
+    std::vector<double> lateMs;
+    std::int64_t aimed = 0;
+    const auto aim = [&] {
+        aimed = MonotonicNs() + 1'500'000'000 + 123'456;
+        timer.AimNextAt(aimed);
+        EXPECT_EQ(timer.NextDueNs(), aimed);
+    };
+    timer.SetInterval(60'000);
+    timer.OnTimer = TNotifyEvent([&](TObject*) {
+        lateMs.push_back(static_cast<double>(MonotonicNs() - aimed) / 1e6);
+        if (lateMs.size() < kSteps) aim();
+    });
+    timer.SetEnabled(true);
+    aim();
+    bool gaveUp = false;
+    QObject limit;  // the limit goes with this test
+    QTimer::singleShot(60'000, &limit, [&] { gaveUp = true; });
+    WidgetSet()->RunNested([&] { return lateMs.size() >= kSteps || gaveUp; });
+    timer.SetEnabled(false);
+    ASSERT_EQ(lateMs.size(), kSteps);
+    for (double late : lateMs) EXPECT_GE(late, 0.0) << "never early";
+    EXPECT_LE(*std::min_element(lateMs.begin(), lateMs.end()), 1.0)
+        << "late by " << lateMs[0] << ", " << lateMs[1] << ", " << lateMs[2] << ", " << lateMs[3] << " ms";
 }

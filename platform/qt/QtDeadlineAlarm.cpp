@@ -1,0 +1,40 @@
+#include "platform/qt/QtDeadlineAlarm.h"
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+QtDeadlineAlarm::QtDeadlineAlarm(std::function<void()> onAlarm) : onAlarm_(std::move(onAlarm)) {
+    fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd_ < 0) throw std::runtime_error("Not enough timers available");
+    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Fired(); });
+}
+
+QtDeadlineAlarm::~QtDeadlineAlarm() {
+    notifier_.reset();
+    close(fd_);
+}
+
+void QtDeadlineAlarm::Arm(std::int64_t dueNs) {
+    // Zero would disarm it: the earliest moment the clock can name stands for any past one.
+    if (dueNs < 1) dueNs = 1;
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
+    spec.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+}
+
+void QtDeadlineAlarm::Disarm() {
+    const itimerspec off{};
+    timerfd_settime(fd_, 0, &off, nullptr);
+}
+
+void QtDeadlineAlarm::Fired() {
+    std::uint64_t expirations = 0;
+    // Nothing to read: disarmed or armed again since it went off.
+    if (read(fd_, &expirations, sizeof expirations) != sizeof expirations) return;
+    if (onAlarm_) onAlarm_();
+}
