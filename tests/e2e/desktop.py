@@ -195,6 +195,30 @@ class Screen:
     def window_named(self, name):
         return self.find_window(lambda n, c: n == name)
 
+    def holds_icon_of(self, program):
+        """Whether the notification area holds an icon of PROGRAM (its window class): the
+        icon's window is top-level until the area takes it in."""
+        def holds(window, depth):
+            wm_class = window.get_wm_class()
+            if wm_class and program in wm_class[1].lower():
+                return True
+            return depth > 0 and any(holds(child, depth - 1) for child in window.query_tree().children)
+        area = self._tray_window()
+        try:
+            return bool(area) and holds(area, 4)
+        except Exception:  # a window went while we looked
+            return False
+
+    def has_focus(self, window):
+        """Whether the keyboard's input goes to WINDOW or a window inside it: keys sent before
+        the program has taken the focus would go elsewhere."""
+        focus = self.x.get_input_focus().focus
+        while isinstance(focus, type(window)) and focus.id != self.x.screen().root.id:
+            if focus.id == window.id:
+                return True
+            focus = focus.query_tree().parent
+        return False
+
     def origin(self, window):
         g = window.get_geometry()
         t = window.translate_coords(self.x.screen().root, 0, 0)

@@ -48,7 +48,10 @@ class KeyboardTest(dbusmock.DBusTestCase):
         self.errors = ProgramErrors(self)
         self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=self.errors.file)
         self.window = wait_for(lambda: self.screen.window_named(TITLE), 15, "the main window")
-        time.sleep(0.5)
+        wait_for(lambda: self.screen.has_focus(self.window), 10, "the main window to take the keyboard")
+        # The icon comes after the window's first frame: a count of windows taken before it is
+        # in the notification area would count it.
+        wait_for(lambda: self.screen.holds_icon_of("sonvara"), 10, "the tray icon")
 
     def tearDown(self):
         if self.process.poll() is None:

@@ -97,7 +97,11 @@ class ScreenReaderTest(ReaderCase):
         self.listening = []
         self.addCleanup(self.stop_listening)
         self.process = self.start([PROGRAM], {"XDG_RUNTIME_DIR": runtime})
-        wait_for(lambda: self.screen.window_named(TITLE), 15, "the main window")
+        window = wait_for(lambda: self.screen.window_named(TITLE), 15, "the main window")
+        wait_for(lambda: self.screen.has_focus(window), 10, "the main window to take the keyboard")
+        # The icon comes after the window's first frame: a count of windows taken before it is
+        # in the notification area would count it.
+        wait_for(lambda: self.screen.holds_icon_of("sonvara"), 10, "the tray icon")
         self.app = application(self.process.pid)
 
     def stop_listening(self):
