@@ -93,8 +93,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     // Never taken down: the run ends in exit(), where Qt's own statics may already be gone.
-    new TQtPlatform(*argc, *argv);
-    qApp->installEventFilter(new AnswerMessageBoxes);
+    // Held in statics so that the leak check between inputs sees them as reachable.
+    [[maybe_unused]] static TQtPlatform* const platform = new TQtPlatform(*argc, *argv);
+    static AnswerMessageBoxes* const answerer = new AnswerMessageBoxes;
+    qApp->installEventFilter(answerer);
     RegisterEveryClass();
     return 0;
 }
