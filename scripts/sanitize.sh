@@ -12,6 +12,8 @@ cmake --build build-sanitize
 # allocations to the end. The fuzz run (scripts/fuzz.sh) looks for leaks of the form reader
 # and the controls. Pass ASAN_OPTIONS=detect_leaks=1 to see them here.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:detect_stack_use_after_return=0}"
+# The sanitized program answers a few times slower: the tests' limits for "at once" grow.
+export SONVARA_TEST_SLOWER="${SONVARA_TEST_SLOWER:-3}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/support/lsan-suppressions.txt}"
 ctest --test-dir build-sanitize --output-on-failure -j2 --timeout 600 -E '^debian_package$'

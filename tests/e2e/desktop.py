@@ -17,6 +17,12 @@ MANAGER_IFACE = "org.freedesktop.login1.Manager"
 LOGIND_STAND_IN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "logind_stand_in.py")
 
 
+# How much slower than a plain build the program under test may answer: the sanitized build
+# (scripts/sanitize.sh sets it) runs several times slower, so the limits that stand for
+# "at once" to a user are scaled by it. The limits that check a moment are not.
+SLOWER = float(os.environ.get("SONVARA_TEST_SLOWER", "1"))
+
+
 def wait_for(predicate, timeout, what):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:

@@ -16,7 +16,7 @@ import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import program_test  # noqa: E402  (takes the program's path from the arguments)
-from desktop import MANAGER_IFACE, Logind, wait_for  # noqa: E402
+from desktop import MANAGER_IFACE, SLOWER, Logind, wait_for  # noqa: E402
 
 PROGRAM = program_test.PROGRAM
 TITLE = program_test.TITLE
@@ -47,7 +47,7 @@ class HungBusTest(program_test.ProgramCase):
         before = time.monotonic()
         self.screen.xdotool("click", 1)
         after = time.monotonic()
-        wait_for(lambda: self.screen.window_named(TITLE) is None, 1.0, "the window to go to the tray at Start")
+        wait_for(lambda: self.screen.window_named(TITLE) is None, SLOWER, "the window to go to the tray at Start")
         return before + LENGTH, after + LENGTH
 
     def assert_on_its_moment(self, due):
@@ -76,7 +76,7 @@ class HungBusTest(program_test.ProgramCase):
         os.kill(session_bus, signal.SIGSTOP)
         try:
             stopped = time.monotonic()
-            self.assertLess(self.spawn_timed(), 1.0, "the window maps within a second")
+            self.assertLess(self.spawn_timed(), SLOWER, "the window maps within a second")
             due = self.countdown_of_forty_seconds()
             self.assertGreater(self.answers_the_mouse_until(stopped + HANG), 3)
         finally:
@@ -88,7 +88,7 @@ class HungBusTest(program_test.ProgramCase):
     def test_logind_hanging_on_the_question_at_start_neither_freezes_the_window_nor_delays_the_request(self):
         self.logind = Logind()
         self.logind.mock.AddMethod(MANAGER_IFACE, "CanPowerOff", "", "s", f"time.sleep({HANG}); ret = 'yes'")
-        self.assertLess(self.spawn_timed(), 1.0)
+        self.assertLess(self.spawn_timed(), SLOWER)
         due = self.countdown_of_forty_seconds()
         self.assertGreater(self.answers_the_mouse_until(due[0] - LENGTH + HANG), 3)
         self.assert_on_its_moment(due)
@@ -101,7 +101,7 @@ class HungBusTest(program_test.ProgramCase):
         self.logind.mock.AddMethod(MANAGER_IFACE, "ListInhibitors", "", "a(ssssuu)",
                                    f"ret = []\nif not getattr(self, 'hung', False):\n"
                                    f"    self.hung = True\n    time.sleep({HANG})")
-        self.assertLess(self.spawn_timed(), 1.0)
+        self.assertLess(self.spawn_timed(), SLOWER)
         due = self.countdown_of_forty_seconds()
         self.assertGreater(self.answers_the_mouse_until(due[0] - LENGTH + HANG), 3)
         self.assertGreaterEqual(len(self.logind.mock.GetMethodCalls("ListInhibitors")), 1)

@@ -17,7 +17,7 @@ import warnings
 import dbusmock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import LinkRecorder, Logind, ProgramErrors, Screen, stop, wait_for  # noqa: E402
+from desktop import SLOWER, LinkRecorder, Logind, ProgramErrors, Screen, stop, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 TITLE = "Sonvara 1.21"
@@ -120,13 +120,13 @@ class ProgramCase(dbusmock.DBusTestCase):
         rounds = 0
         while time.monotonic() < moment:
             self.screen.click(*TRAY_ICON, button=1)
-            window = wait_for(lambda: self.screen.window_named(TITLE), 1.0, "the window back from the tray icon")
+            window = wait_for(lambda: self.screen.window_named(TITLE), SLOWER, "the window back from the tray icon")
             time.sleep(0.2)
             self.x, self.y, _, _ = self.screen.origin(window)
             self.click((100, 120), button=3)  # the window's menu
             time.sleep(0.3)
             self.screen.xdotool("key", "h")  # Hide
-            wait_for(lambda: self.screen.window_named(TITLE) is None, 1.0, "the window to hide from its menu")
+            wait_for(lambda: self.screen.window_named(TITLE) is None, SLOWER, "the window to hide from its menu")
             rounds += 1
         return rounds
 
