@@ -253,7 +253,8 @@ class DropDownReaderTest(ReaderCase):
 
     def test_the_open_list_is_a_window_without_a_title_holding_a_list_of_the_months(self):
         frame = self.window("frame", "Zuvex controls")
-        window = self.screen.window_named("Zuvex controls")
+        # The reader may see the window before the window manager has framed and named it.
+        window = wait_for(lambda: self.screen.window_named("Zuvex controls"), 15, "the gallery's window")
         wait_for(lambda: self.active() == window.id, 5, "the gallery to be active")
         x, y, _, _ = children(frame)[0].queryComponent().getExtents(pyatspi().DESKTOP_COORDS)  # its client area
         left, top, width, height = COMBO_BOX
