@@ -12,15 +12,30 @@ TAboutForm* AboutForm = nullptr;
 const TClassInfo& TAboutForm::StaticClass() {
     using F = TAboutForm;
     static const TClassInfo info = MakeClassInfo<F>("TAboutForm", TForm::StaticClass(), [](TClassBuilder<F>& c) {
-        c.Field("Panel1", &F::Panel1).Field("Panel2", &F::Panel2).Field("Panel3", &F::Panel3)
-            .Field("Label1", &F::Label1).Field("Label2", &F::Label2).Field("Label3", &F::Label3)
-            .Field("Label4", &F::Label4).Field("Label5", &F::Label5).Field("Panel6", &F::Panel6)
-            .Field("Panel4", &F::Panel4).Field("Image1", &F::Image1).Field("Panel5", &F::Panel5)
-            .Field("Label10", &F::Label10).Field("Label13", &F::Label13).Field("Label14", &F::Label14)
-            .Field("Label15", &F::Label15).Field("ZuvexLabel1", &F::ZuvexLabel1)
-            .Field("ZuvexLabel2", &F::ZuvexLabel2).Field("ZuvexLabel3", &F::ZuvexLabel3).Field("OkBtn", &F::OkBtn)
-            .Method("OkBtnClick", &F::OkBtnClick).Method("ZuvexLabel1Click", &F::ZuvexLabel1Click)
-            .Method("ZuvexLabel2Click", &F::ZuvexLabel2Click).Method("ZuvexLabel3Click", &F::ZuvexLabel3Click);
+        c.Field("Panel1", &F::Panel1)
+            .Field("Panel2", &F::Panel2)
+            .Field("Panel3", &F::Panel3)
+            .Field("Label1", &F::Label1)
+            .Field("Label2", &F::Label2)
+            .Field("Label3", &F::Label3)
+            .Field("Label4", &F::Label4)
+            .Field("Label5", &F::Label5)
+            .Field("Panel6", &F::Panel6)
+            .Field("Panel4", &F::Panel4)
+            .Field("Image1", &F::Image1)
+            .Field("Panel5", &F::Panel5)
+            .Field("Label10", &F::Label10)
+            .Field("Label13", &F::Label13)
+            .Field("Label14", &F::Label14)
+            .Field("Label15", &F::Label15)
+            .Field("ZuvexLabel1", &F::ZuvexLabel1)
+            .Field("ZuvexLabel2", &F::ZuvexLabel2)
+            .Field("ZuvexLabel3", &F::ZuvexLabel3)
+            .Field("OkBtn", &F::OkBtn)
+            .Method("OkBtnClick", &F::OkBtnClick)
+            .Method("ZuvexLabel1Click", &F::ZuvexLabel1Click)
+            .Method("ZuvexLabel2Click", &F::ZuvexLabel2Click)
+            .Method("ZuvexLabel3Click", &F::ZuvexLabel3Click);
     });
     return info;
 }

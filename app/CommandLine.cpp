@@ -105,8 +105,8 @@ TCommandLine TCommandLine::Parse(const QStringList& arguments) {
             return Failed(QTr("--%1 is given more than once.").arg(option->names().first()));
     if (parser.isSet(at)) {
         const QString value = parser.value(at);
-        if (!ReadHoursMinutes(value, false, line.settings.hours, line.settings.minutes) ||
-            line.settings.hours > 23 || line.settings.minutes > 59)
+        if (!ReadHoursMinutes(value, false, line.settings.hours, line.settings.minutes) || line.settings.hours > 23 ||
+            line.settings.minutes > 59)
             return Failed(QTr("--at takes a time of day as HH:MM, from 0:00 to 23:59, not '%1'.").arg(value));
         line.settings.mode = "at";
     }
@@ -124,12 +124,14 @@ TCommandLine TCommandLine::Parse(const QStringList& arguments) {
         // Checked here as the running timer would check it, so a new one is not started in vain.
         TCountdownFields fields;
         const std::string why = line.settings.ApplyTo(fields);
-        if (!why.empty()) return Failed(QString::fromStdString(why.substr(0, 1)).toUpper() +
-                                        QString::fromStdString(why.substr(1)) + QLatin1Char('.'));
+        if (!why.empty())
+            return Failed(QString::fromStdString(why.substr(0, 1)).toUpper() + QString::fromStdString(why.substr(1)) +
+                          QLatin1Char('.'));
     }
 
-    const std::pair<const QCommandLineOption*, const char*> commands[] = {
-        {&start, "Start"}, {&pause, "Pause"}, {&resume, "Resume"}, {&reset, "Reset"}, {&extend, "Extend"}, {&quit, "Quit"}};
+    const std::pair<const QCommandLineOption*, const char*> commands[] = {{&start, "Start"},   {&pause, "Pause"},
+                                                                          {&resume, "Resume"}, {&reset, "Reset"},
+                                                                          {&extend, "Extend"}, {&quit, "Quit"}};
     for (const auto& [option, name] : commands) {
         if (!parser.isSet(*option)) continue;
         if (!line.command.empty())

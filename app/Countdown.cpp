@@ -160,7 +160,8 @@ const TScheduleKindTexts& ScheduleKindTexts(const std::string& kind) {
 
 TSystemScheduleTexts SystemScheduleTexts(const std::string& kind, std::uint64_t usec, std::int64_t nowEpochMs) {
     if (usec == 0 || kind.empty() || static_cast<std::int64_t>(usec / 1000) <= nowEpochMs) return {};
-    const std::time_t at = static_cast<std::time_t>(usec / 1'000'000), now = static_cast<std::time_t>(nowEpochMs / 1000);
+    const std::time_t at = static_cast<std::time_t>(usec / 1'000'000),
+                      now = static_cast<std::time_t>(nowEpochMs / 1000);
     std::tm local{}, today{};
     localtime_r(&at, &local);
     localtime_r(&now, &today);

@@ -18,9 +18,7 @@ void AskEndingBlockers(int kind, int timeoutMs, std::function<void(const std::ve
             return DesktopLogoutInhibitorsAsync(std::make_shared<TBusConnection>(TBusKind::Session), timeoutMs, named);
         case 2:
         case 3:
-        case 4:
-            return TLogind(timeoutMs).ListInhibitorsAsync(named);
-        default:
-            QTimer::singleShot(0, [named] { named(TOsResult::Success(), {}); });
+        case 4: return TLogind(timeoutMs).ListInhibitorsAsync(named);
+        default: QTimer::singleShot(0, [named] { named(TOsResult::Success(), {}); });
     }
 }

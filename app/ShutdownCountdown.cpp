@@ -105,11 +105,8 @@ void TShutdownCountdown::Command() {
                 delay = ClockDelayMinutes(fields.atHours, fields.atMinutes, now.wHour, now.wMinute,
                                           now.wSecond + now.wMilliseconds / 1000.0);
                 break;
-            case 1:
-                delay = DelayMinutes(fields.afterHours, fields.afterMinutes);
-                break;
-            default:
-                break;
+            case 1: delay = DelayMinutes(fields.afterHours, fields.afterMinutes); break;
+            default: break;
         }
     }
     // A delay that is 0, not a number, negative or too long for the timer pauses.
@@ -248,8 +245,7 @@ void TShutdownCountdown::AskEnding(int kind) {
 void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
     std::string why;
     switch (can.value) {
-        case TCapability::Yes:
-            return;
+        case TCapability::Yes: return;
         case TCapability::Challenge:
             passwordAtEnd_ = true;
             if (state_ == TCountdownState::Counting) view_.ShowHint(ProgressHint());
@@ -329,8 +325,10 @@ void TShutdownCountdown::RequestEnding(int kind) {
                     ReportFailedEnding(kind, result.reason, serial == serial_);
             });
         };
-        if (showingEnd_) answeredAtOnce_ = answered;
-        else answered();
+        if (showingEnd_)
+            answeredAtOnce_ = answered;
+        else
+            answered();
     });
 }
 
@@ -349,10 +347,11 @@ void TShutdownCountdown::ReportFailedEnding(int kind, const std::string& reason,
     }
     view_.BringBack();
     const auto tell = [this, kind, reason] {
-        view_.Tell(Tr(EndingTexts(kind).couldNot) + "\n\n" +
-                       (blockersAtRequest_.empty() ? "" : FormatText(Tr("Held back by %1."), {blockersAtRequest_}) + "\n\n") +
-                       reason,
-                   MB_OK | MB_ICONERROR);
+        view_.Tell(
+            Tr(EndingTexts(kind).couldNot) + "\n\n" +
+                (blockersAtRequest_.empty() ? "" : FormatText(Tr("Held back by %1."), {blockersAtRequest_}) + "\n\n") +
+                reason,
+            MB_OK | MB_ICONERROR);
     };
     // Who held it back is being asked as the request went out: named once known.
     if (askingAtRequest_)
@@ -372,9 +371,10 @@ void TShutdownCountdown::WarnNow(int minutesLeft) {
     const std::string summary = FormatText(TrN("Sonvara: %1 minute left", "Sonvara: %1 minutes left",
                                                static_cast<unsigned long>(std::max(minutesLeft, 0))),
                                            {std::to_string(minutesLeft)});
-    const std::string then =
-        Tr(EndingTexts(kind).thenWill) +
-        (blockers_.empty() ? "" : "\n" + FormatText(Tr("Held back now by %1."), {BlockerList(blockers_)}));
+    const std::string then = Tr(EndingTexts(kind).thenWill) +
+                             (blockers_.empty()
+                                  ? ""
+                                  : "\n" + FormatText(Tr("Held back now by %1."), {BlockerList(blockers_)}));
     ShowNotice(summary, then,
                {{"pause", Tr("Pause")},
                 {"extend", Tr("+10 minutes")},

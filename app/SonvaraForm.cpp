@@ -11,23 +11,50 @@ TSonvaraMainForm* SonvaraMainForm = nullptr;
 const TClassInfo& TSonvaraMainForm::StaticClass() {
     using F = TSonvaraMainForm;
     static const TClassInfo info = MakeClassInfo<F>("TSonvaraMainForm", TForm::StaticClass(), [](TClassBuilder<F>& c) {
-        c.Field("Panel1", &F::Panel1).Field("Timer1", &F::Timer1).Field("PopupMenu1", &F::PopupMenu1)
-            .Field("ShowSonvara1", &F::ShowSonvara1).Field("HideSonvara1", &F::HideSonvara1).Field("N1", &F::N1)
-            .Field("Resetprocess1", &F::Resetprocess1).Field("MenuItemStart", &F::MenuItemStart)
-            .Field("N2", &F::N2).Field("Close1", &F::Close1).Field("Panel2", &F::Panel2).Field("Panel3", &F::Panel3)
-            .Field("RadioGroup1", &F::RadioGroup1).Field("Panel4", &F::Panel4).Field("Panel5", &F::Panel5)
-            .Field("RadioGroup2", &F::RadioGroup2).Field("StaticText2", &F::StaticText2)
-            .Field("StaticText4", &F::StaticText4).Field("StaticText3", &F::StaticText3)
-            .Field("StaticText1", &F::StaticText1).Field("Edit1", &F::Edit1).Field("Edit2", &F::Edit2)
-            .Field("Edit3", &F::Edit3).Field("Edit4", &F::Edit4).Field("StaticText5", &F::StaticText5)
-            .Field("StaticText6", &F::StaticText6).Field("Panel6", &F::Panel6).Field("Panel7", &F::Panel7)
-            .Field("CGauge1", &F::CGauge1).Field("StaticText7", &F::StaticText7).Field("OkBtn", &F::OkBtn)
-            .Field("BitBtn2", &F::BitBtn2).Field("N3", &F::N3).Field("About1", &F::About1)
-            .Field("TrayIcon1", &F::TrayIcon1).Field("ImageList1", &F::ImageList1)
-            .Method("OkBtnClick", &F::OkBtnClick).Method("Timer1Timer", &F::Timer1Timer)
-            .Method("BitBtn1Click", &F::BitBtn1Click).Method("About1Click", &F::About1Click)
-            .Method("HideSonvara1Click", &F::HideSonvara1Click).Method("ShowSonvara1Click", &F::ShowSonvara1Click)
-            .Method("Close1Click", &F::Close1Click).Method("FormClose", &F::FormClose);
+        c.Field("Panel1", &F::Panel1)
+            .Field("Timer1", &F::Timer1)
+            .Field("PopupMenu1", &F::PopupMenu1)
+            .Field("ShowSonvara1", &F::ShowSonvara1)
+            .Field("HideSonvara1", &F::HideSonvara1)
+            .Field("N1", &F::N1)
+            .Field("Resetprocess1", &F::Resetprocess1)
+            .Field("MenuItemStart", &F::MenuItemStart)
+            .Field("N2", &F::N2)
+            .Field("Close1", &F::Close1)
+            .Field("Panel2", &F::Panel2)
+            .Field("Panel3", &F::Panel3)
+            .Field("RadioGroup1", &F::RadioGroup1)
+            .Field("Panel4", &F::Panel4)
+            .Field("Panel5", &F::Panel5)
+            .Field("RadioGroup2", &F::RadioGroup2)
+            .Field("StaticText2", &F::StaticText2)
+            .Field("StaticText4", &F::StaticText4)
+            .Field("StaticText3", &F::StaticText3)
+            .Field("StaticText1", &F::StaticText1)
+            .Field("Edit1", &F::Edit1)
+            .Field("Edit2", &F::Edit2)
+            .Field("Edit3", &F::Edit3)
+            .Field("Edit4", &F::Edit4)
+            .Field("StaticText5", &F::StaticText5)
+            .Field("StaticText6", &F::StaticText6)
+            .Field("Panel6", &F::Panel6)
+            .Field("Panel7", &F::Panel7)
+            .Field("CGauge1", &F::CGauge1)
+            .Field("StaticText7", &F::StaticText7)
+            .Field("OkBtn", &F::OkBtn)
+            .Field("BitBtn2", &F::BitBtn2)
+            .Field("N3", &F::N3)
+            .Field("About1", &F::About1)
+            .Field("TrayIcon1", &F::TrayIcon1)
+            .Field("ImageList1", &F::ImageList1)
+            .Method("OkBtnClick", &F::OkBtnClick)
+            .Method("Timer1Timer", &F::Timer1Timer)
+            .Method("BitBtn1Click", &F::BitBtn1Click)
+            .Method("About1Click", &F::About1Click)
+            .Method("HideSonvara1Click", &F::HideSonvara1Click)
+            .Method("ShowSonvara1Click", &F::ShowSonvara1Click)
+            .Method("Close1Click", &F::Close1Click)
+            .Method("FormClose", &F::FormClose);
     });
     return info;
 }
@@ -44,8 +71,8 @@ void TSonvaraMainForm::Timer1Timer(TObject*) { countdown_->Step(); }
 void TSonvaraMainForm::BitBtn1Click(TObject*) { countdown_->Reset(); }
 
 TCountdownFields TSonvaraMainForm::Fields() const {
-    return {RadioGroup2->ItemIndex(), Edit1->GetText(), Edit2->GetText(), Edit3->GetText(), Edit4->GetText(),
-            RadioGroup1->ItemIndex()};
+    return {RadioGroup2->ItemIndex(), Edit1->GetText(), Edit2->GetText(),
+            Edit3->GetText(),         Edit4->GetText(), RadioGroup1->ItemIndex()};
 }
 
 void TSonvaraMainForm::SetFields(const TCountdownFields& fields) {
@@ -64,8 +91,8 @@ void TSonvaraMainForm::ShowCommand(const std::string& caption, int imageIndex) {
 }
 
 void TSonvaraMainForm::EnableInputs(bool enabled) {
-    for (TControl* c : std::initializer_list<TControl*>{RadioGroup1, RadioGroup2, Edit1, Edit2, Edit3, Edit4, StaticText1,
-                                                        StaticText2, StaticText3, StaticText4})
+    for (TControl* c : std::initializer_list<TControl*>{RadioGroup1, RadioGroup2, Edit1, Edit2, Edit3, Edit4,
+                                                        StaticText1, StaticText2, StaticText3, StaticText4})
         c->SetEnabled(enabled);
 }
 

@@ -17,7 +17,8 @@ bool NoAnswer(const QDBusMessage& reply) {
     return reply.type() != QDBusMessage::ReplyMessage &&
            (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
             name == QLatin1String("org.freedesktop.DBus.Error.Timeout") ||
-            name == QLatin1String("org.freedesktop.DBus.Error.TimedOut") || reply.type() == QDBusMessage::InvalidMessage);
+            name == QLatin1String("org.freedesktop.DBus.Error.TimedOut") ||
+            reply.type() == QDBusMessage::InvalidMessage);
 }
 
 }  // namespace
@@ -26,9 +27,9 @@ TTimerClient::TTimerClient(const QDBusConnection& connection, int timeoutMs)
     : connection_(connection), timeoutMs_(timeoutMs) {}
 
 bool TTimerClient::TimerRunning() const {
-    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                      QStringLiteral("/org/freedesktop/DBus"),
-                                                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     ask << TTimerService::BusName();
     const QDBusMessage reply = connection_.call(ask, QDBus::Block, timeoutMs_);
     return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
@@ -83,10 +84,9 @@ TTimerClient::TResult TTimerClient::Send(const TCommandLine& line) const {
 std::string TTimerClient::StatusText(const QVariantMap& properties) {
     const qulonglong deadlineUs = properties.value(QStringLiteral("Deadline")).toULongLong();
     const uint remaining = properties.value(QStringLiteral("Remaining")).toUInt();
-    const QString moment =
-        deadlineUs == 0
-            ? QStringLiteral("none")
-            : QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(deadlineUs / 1000)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString moment = deadlineUs == 0 ? QStringLiteral("none")
+                                           : QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(deadlineUs / 1000))
+                                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     char left[32];
     std::snprintf(left, sizeof left, "%u:%02u:%02u", remaining / 3600, remaining / 60 % 60, remaining % 60);
     return "state: " + properties.value(QStringLiteral("State")).toString().toStdString() + "\n" +

@@ -18,14 +18,10 @@ QString WrongState() { return TTimerService::BusName() + QStringLiteral(".Error.
 
 const char* StateName(TCountdownState state) {
     switch (state) {
-        case TCountdownState::Idle:
-            return "idle";
-        case TCountdownState::Counting:
-            return "counting";
-        case TCountdownState::Paused:
-            return "paused";
-        case TCountdownState::Requesting:
-            return "requesting";
+        case TCountdownState::Idle: return "idle";
+        case TCountdownState::Counting: return "counting";
+        case TCountdownState::Paused: return "paused";
+        case TCountdownState::Requesting: return "requesting";
     }
     return "idle";
 }
@@ -164,8 +160,9 @@ void TTimerService::Answer(const QDBusMessage& message, const QDBusConnection& c
                    all.contains(args[1].toString())) {
             bus.send(message.createReply(QVariant::fromValue(QDBusVariant(all.value(args[1].toString())))));
         } else if (message.member() == QLatin1String("Set")) {
-            bus.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
-                                              QStringLiteral("The timer's properties are read-only: use its methods.")));
+            bus.send(
+                message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
+                                         QStringLiteral("The timer's properties are read-only: use its methods.")));
         } else {
             bus.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"),
                                               QStringLiteral("No such property.")));

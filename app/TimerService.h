@@ -18,7 +18,7 @@ public:
     TTimerService(TShutdownCountdown& countdown, TCountdownView& view, std::function<void()> quit);
     ~TTimerService() override;
 
-    static QString BusName();    // the program's desktop id
+    static QString BusName();     // the program's desktop id
     static QString ObjectPath();  // "/" and the name with "." as "/"
     static QString Interface();   // the name and ".Timer"
 

@@ -8,7 +8,7 @@
 #include "app/CountdownView.h"
 
 struct TTimerSettings {
-    std::string mode;    // "at", "after", or empty to keep the mode and times
+    std::string mode;  // "at", "after", or empty to keep the mode and times
     std::uint64_t hours = 0, minutes = 0;
     std::string action;  // one of ActionName's, or empty to keep the ending
 

@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
         // is applied once the name is ours, or once the bus has had its time to answer.
         std::optional<TSingleInstance> instance;
         Application->WhenShown([&] {
-            instance.emplace(TTimerService::BusName(), [&service](const QDBusConnection& bus) { service.Publish(bus); });
+            instance.emplace(TTimerService::BusName(),
+                             [&service](const QDBusConnection& bus) { service.Publish(bus); });
             instance->OnSettled = [&](TSingleInstance::TClaim claim) {
                 if (claim != TSingleInstance::TClaim::Taken || applied) return apply();
                 SonvaraMainForm->HideToTray();

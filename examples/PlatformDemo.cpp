@@ -92,11 +92,12 @@ public:
 };
 
 const TClassInfo& TDemoForm::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TDemoForm>("TDemoForm", TForm::StaticClass(), [](TClassBuilder<TDemoForm>& c) {
-        c.Field("Counter", &TDemoForm::Counter)
-            .Method("Timer1Timer", &TDemoForm::Timer1Timer)
-            .Method("RaisedClick", &TDemoForm::RaisedClick);
-    });
+    static const TClassInfo info = MakeClassInfo<TDemoForm>("TDemoForm", TForm::StaticClass(),
+                                                            [](TClassBuilder<TDemoForm>& c) {
+                                                                c.Field("Counter", &TDemoForm::Counter)
+                                                                    .Method("Timer1Timer", &TDemoForm::Timer1Timer)
+                                                                    .Method("RaisedClick", &TDemoForm::RaisedClick);
+                                                            });
     return info;
 }
 

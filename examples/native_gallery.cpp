@@ -457,10 +457,20 @@ int main(int argc, char** argv) {
     ReadComponentText(form, kForm);
     auto* tray = dynamic_cast<TTrayIcon*>(form->FindComponent("TrayIcon1"));
     auto item = [&](const char* name) { return dynamic_cast<TMenuItem*>(form->FindComponent(name)); };
-    item("Show1")->OnClick = TNotifyEvent([tray](TObject*) { Log("menu Show"); tray->Restore(); });
-    item("Hide1")->OnClick = TNotifyEvent([tray](TObject*) { Log("menu Hide"); tray->Minimize(); });
-    item("Exit1")->OnClick = TNotifyEvent([](TObject*) { Log("menu Exit"); Application->Terminate(); });
-    tray->OnMinimize = TNotifyEvent([form](TObject*) { Log(std::string("minimized, window visible ") + (form->Visible() ? "yes" : "no")); });
+    item("Show1")->OnClick = TNotifyEvent([tray](TObject*) {
+        Log("menu Show");
+        tray->Restore();
+    });
+    item("Hide1")->OnClick = TNotifyEvent([tray](TObject*) {
+        Log("menu Hide");
+        tray->Minimize();
+    });
+    item("Exit1")->OnClick = TNotifyEvent([](TObject*) {
+        Log("menu Exit");
+        Application->Terminate();
+    });
+    tray->OnMinimize = TNotifyEvent(
+        [form](TObject*) { Log(std::string("minimized, window visible ") + (form->Visible() ? "yes" : "no")); });
     tray->OnRestore = TNotifyEvent([](TObject*) { Log("restored"); });
     tray->OnMouseDown = TMouseEvent([](TObject*, TMouseButton b, TShiftState, int x, int y) {
         Log("tray mouse down " + std::to_string(b) + " at " + std::to_string(x) + "," + std::to_string(y));

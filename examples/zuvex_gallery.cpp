@@ -87,7 +87,8 @@ public:
             DropEdit->SetText(list->Items()->operator[](list->ItemIndex()));
             Note("picked " + DropEdit->GetText());
         });
-        list->OnMouseUp = TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { DropEdit->ComboFormHide(); });
+        list->OnMouseUp = TMouseEvent(
+            [this](TObject*, TMouseButton, TShiftState, int, int) { DropEdit->ComboFormHide(); });
         DropEdit->SetComboForm(listForm);
         Watch(DropEdit, "edit");
         DropEdit->OnDropDown = TNotifyEvent([this, list](TObject*) {
@@ -129,11 +130,11 @@ private:
     void WatchDates(DateControl* control, const std::string& name) {
         Watch(control, name);
         control->OnButtonUp = TNotifyEvent([control, name](TObject*) { Note(name + " up " + control->GetText()); });
-        control->OnCalendarClick = TNotifyEvent([control, name](TObject*) { Note(name + " picked " + control->GetText()); });
+        control->OnCalendarClick = TNotifyEvent(
+            [control, name](TObject*) { Note(name + " picked " + control->GetText()); });
     }
 
 public:
-
     // The states a still picture cannot get from the mouse, set the way the platform would.
     // One sample holds the focus: the flat edit, or the one named ("panel", "mask", "hotkey").
     void ShowStates(const std::string& focus) {
@@ -190,7 +191,9 @@ const TClassInfo& TGalleryForm::StaticClass() {
 // Usage: zuvex_gallery [--focus-panel | --focus-mask | --focus-hotkey]
 int main(int argc, char** argv) {
     TQtPlatform platform(argc, argv);
-    const std::string focus = argc > 1 && std::string(argv[1]).rfind("--focus-", 0) == 0 ? std::string(argv[1]).substr(8) : "";
+    const std::string focus = argc > 1 && std::string(argv[1]).rfind("--focus-", 0) == 0
+                                  ? std::string(argv[1]).substr(8)
+                                  : "";
     Application->SetTitle("Zuvex gallery");
     RegisterClass(TLabel::StaticClass());
     RegisterFlatControls();

@@ -7,17 +7,18 @@
 
 const TClassInfo& TZuDatePicker::StaticClass() {
     using T = TZuDatePicker;
-    static const TClassInfo info = MakeClassInfo<T>("TZuDatePicker", TZuFlatComboPanel::StaticClass(), [](TClassBuilder<T>& c) {
-        PublishMaskEdit(c);
-        c.Float("Date", &T::GetDate, &T::SetDate, 0.0);
-        PublishCalendar(c);
-        c.Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
-            .Event("OnButtonDown", &T::OnButtonDown, &T::OnButtonDown)
-            .Event("OnButtonUp", &T::OnButtonUp, &T::OnButtonUp)
-            .Event("OnDropDown", &T::OnDropDown, &T::OnDropDown)
-            .Event("OnCalendarClick", &T::OnCalendarClick, &T::OnCalendarClick)
-            .Event("OnChange", &T::OnChange, &T::OnChange);
-    });
+    static const TClassInfo info = MakeClassInfo<T>(
+        "TZuDatePicker", TZuFlatComboPanel::StaticClass(), [](TClassBuilder<T>& c) {
+            PublishMaskEdit(c);
+            c.Float("Date", &T::GetDate, &T::SetDate, 0.0);
+            PublishCalendar(c);
+            c.Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
+                .Event("OnButtonDown", &T::OnButtonDown, &T::OnButtonDown)
+                .Event("OnButtonUp", &T::OnButtonUp, &T::OnButtonUp)
+                .Event("OnDropDown", &T::OnDropDown, &T::OnDropDown)
+                .Event("OnCalendarClick", &T::OnCalendarClick, &T::OnCalendarClick)
+                .Event("OnChange", &T::OnChange, &T::OnChange);
+        });
     return info;
 }
 
@@ -46,9 +47,7 @@ TDateTime TZuDatePicker::GetDate() const {
     }
 }
 
-void TZuDatePicker::ReportBadText() const {
-    ShowMessage("Неправильный формат даты (" + FInner->Text() + ") :(");
-}
+void TZuDatePicker::ReportBadText() const { ShowMessage("Неправильный формат даты (" + FInner->Text() + ") :("); }
 
 void TZuDatePicker::MyButtonDown(TObject*) {
     // The drop-down opens in any case, on the calendar's previous date when the text fails.

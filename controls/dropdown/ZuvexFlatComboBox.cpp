@@ -7,28 +7,29 @@
 
 const TClassInfo& TZuvexFlatComboBox::StaticClass() {
     using T = TZuvexFlatComboBox;
-    static const TClassInfo info = MakeClassInfo<T>("TZuvexFlatComboBox", TZuvexFlatComboForm::StaticClass(), [](TClassBuilder<T>& c) {
-        // ComboBoxColor declares 0 as its stored default, whatever the list starts with.
-        c.Obj("Items", &T::GetItems)
-            .Ord("DropDownCount", &T::GetDropDownCount, &T::SetDropDownCount, 8)
-            .Ord("ItemHeight", &T::GetItemHeight, &T::SetItemHeight, 13)
-            .Ord("Sorted", &T::GetSorted, &T::SetSorted, false)
-            .Enum("Style", &T::GetStyle, &T::SetStyle, ListBoxStyleIdents(), lbStandard)
-            .Ord("ComboBoxColor", &T::GetComboBoxColor, &T::SetComboBoxColor, 0, &ColorIdents())
-            .Str("ComboBoxHint", &T::GetComboBoxHint, &T::SetComboBoxHint)
-            .Obj("ComboBoxFont", &T::GetComboBoxFont)
-            .Ord("ComboBoxHotTrack", &T::GetComboBoxHotTrack, &T::SetComboBoxHotTrack, true)
-            .Event("OnButtonDown", &T::OnButtonDown, &T::OnButtonDown)
-            .Event("OnMeasureItem", &T::OnMeasureItem, &T::OnMeasureItem)
-            .Event("OnDrawItem", &T::OnDrawItem, &T::OnDrawItem)
-            .Event("OnComboBoxClick", &T::OnComboBoxClick, &T::OnComboBoxClick)
-            .Event("OnComboBoxMouseMove", &T::OnComboBoxMouseMove, &T::OnComboBoxMouseMove)
-            .Event("OnComboBoxMouseDown", &T::OnComboBoxMouseDown, &T::OnComboBoxMouseDown)
-            .Event("OnComboBoxMouseUp", &T::OnComboBoxMouseUp, &T::OnComboBoxMouseUp)
-            .Event("OnComboBoxKeyDown", &T::OnComboBoxKeyDown, &T::OnComboBoxKeyDown)
-            .Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
-            .Event("OnChange", &T::OnChange, &T::OnChange);
-    });
+    static const TClassInfo info = MakeClassInfo<T>(
+        "TZuvexFlatComboBox", TZuvexFlatComboForm::StaticClass(), [](TClassBuilder<T>& c) {
+            // ComboBoxColor declares 0 as its stored default, whatever the list starts with.
+            c.Obj("Items", &T::GetItems)
+                .Ord("DropDownCount", &T::GetDropDownCount, &T::SetDropDownCount, 8)
+                .Ord("ItemHeight", &T::GetItemHeight, &T::SetItemHeight, 13)
+                .Ord("Sorted", &T::GetSorted, &T::SetSorted, false)
+                .Enum("Style", &T::GetStyle, &T::SetStyle, ListBoxStyleIdents(), lbStandard)
+                .Ord("ComboBoxColor", &T::GetComboBoxColor, &T::SetComboBoxColor, 0, &ColorIdents())
+                .Str("ComboBoxHint", &T::GetComboBoxHint, &T::SetComboBoxHint)
+                .Obj("ComboBoxFont", &T::GetComboBoxFont)
+                .Ord("ComboBoxHotTrack", &T::GetComboBoxHotTrack, &T::SetComboBoxHotTrack, true)
+                .Event("OnButtonDown", &T::OnButtonDown, &T::OnButtonDown)
+                .Event("OnMeasureItem", &T::OnMeasureItem, &T::OnMeasureItem)
+                .Event("OnDrawItem", &T::OnDrawItem, &T::OnDrawItem)
+                .Event("OnComboBoxClick", &T::OnComboBoxClick, &T::OnComboBoxClick)
+                .Event("OnComboBoxMouseMove", &T::OnComboBoxMouseMove, &T::OnComboBoxMouseMove)
+                .Event("OnComboBoxMouseDown", &T::OnComboBoxMouseDown, &T::OnComboBoxMouseDown)
+                .Event("OnComboBoxMouseUp", &T::OnComboBoxMouseUp, &T::OnComboBoxMouseUp)
+                .Event("OnComboBoxKeyDown", &T::OnComboBoxKeyDown, &T::OnComboBoxKeyDown)
+                .Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
+                .Event("OnChange", &T::OnChange, &T::OnChange);
+        });
     return info;
 }
 
@@ -155,9 +156,7 @@ void TZuvexFlatComboBox::MyComboBoxKeyDown(TObject*, Word& Key, TShiftState Shif
             if (index >= 0) TakeItem();
             ComboFormHide();
             return;
-        case VK_ESCAPE:
-            ComboFormHide();
-            return;
+        case VK_ESCAPE: ComboFormHide(); return;
         case VK_HOME:
         case VK_PRIOR:
             shift = -count;

@@ -13,17 +13,18 @@ std::string TwoDigits(unsigned short n) { return (n < 10 ? "0" : "") + std::to_s
 
 const TClassInfo& TZuvexFlatComboCalendar::StaticClass() {
     using T = TZuvexFlatComboCalendar;
-    static const TClassInfo info = MakeClassInfo<T>("TZuvexFlatComboCalendar", TZuvexFlatComboForm::StaticClass(), [](TClassBuilder<T>& c) {
-        c.Float("Date", &T::GetDate, &T::SetDate, 0.0);
-        PublishCalendar(c);
-        c.Ord("FastForward", &T::GetFastForward, &T::SetFastForward, 7)
-            .Ord("FastBackward", &T::GetFastBackward, &T::SetFastBackward, 7)
-            .Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
-            .Event("OnButtonDown", &T::OnButtonDown, &T::OnButtonDown)
-            .Event("OnButtonUp", &T::OnButtonUp, &T::OnButtonUp)
-            .Event("OnDropDown", &T::OnDropDown, &T::OnDropDown)
-            .Event("OnCalendarClick", &T::OnCalendarClick, &T::OnCalendarClick);
-    });
+    static const TClassInfo info = MakeClassInfo<T>(
+        "TZuvexFlatComboCalendar", TZuvexFlatComboForm::StaticClass(), [](TClassBuilder<T>& c) {
+            c.Float("Date", &T::GetDate, &T::SetDate, 0.0);
+            PublishCalendar(c);
+            c.Ord("FastForward", &T::GetFastForward, &T::SetFastForward, 7)
+                .Ord("FastBackward", &T::GetFastBackward, &T::SetFastBackward, 7)
+                .Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
+                .Event("OnButtonDown", &T::OnButtonDown, &T::OnButtonDown)
+                .Event("OnButtonUp", &T::OnButtonUp, &T::OnButtonUp)
+                .Event("OnDropDown", &T::OnDropDown, &T::OnDropDown)
+                .Event("OnCalendarClick", &T::OnCalendarClick, &T::OnCalendarClick);
+        });
     return info;
 }
 
@@ -81,8 +82,12 @@ TDateTime TZuvexFlatComboCalendar::Stepped(Word Key, TShiftState Shift) const {
     const bool ctrl = Shift.Contains(ssCtrl);
     // Month and year steps onto a day the month lacks land on its last day.
     switch (Key) {
-        case VK_UP: case VK_RIGHT: case VK_ADD: return ctrl ? IncMonthClamped(FDate, 1) : FDate + 1;
-        case VK_DOWN: case VK_LEFT: case VK_SUBTRACT: return ctrl ? IncMonthClamped(FDate, -1) : FDate - 1;
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_ADD: return ctrl ? IncMonthClamped(FDate, 1) : FDate + 1;
+        case VK_DOWN:
+        case VK_LEFT:
+        case VK_SUBTRACT: return ctrl ? IncMonthClamped(FDate, -1) : FDate - 1;
         case VK_PRIOR: return ctrl ? IncMonthClamped(FDate, 12) : FDate + FFastForward;
         case VK_NEXT: return ctrl ? IncMonthClamped(FDate, -12) : FDate - FFastBackward;
         case VK_HOME: return EncodeDate(year, 1, 1);

@@ -4,12 +4,13 @@
 
 const TClassInfo& TZuFlatMaskEdit::StaticClass() {
     using T = TZuFlatMaskEdit;
-    static const TClassInfo info = MakeClassInfo<T>("TZuFlatMaskEdit", TZuFlatPanel::StaticClass(), [](TClassBuilder<T>& c) {
-        PublishMaskEdit(c);
-        // The key events the inner edit raises are the windowed control's, for code only: a
-        // panel does not publish them.
-        c.Event("OnChange", &T::OnChange, &T::OnChange);
-    });
+    static const TClassInfo info = MakeClassInfo<T>("TZuFlatMaskEdit", TZuFlatPanel::StaticClass(),
+                                                    [](TClassBuilder<T>& c) {
+                                                        PublishMaskEdit(c);
+                                                        // The key events the inner edit raises are the windowed
+                                                        // control's, for code only: a panel does not publish them.
+                                                        c.Event("OnChange", &T::OnChange, &T::OnChange);
+                                                    });
     return info;
 }
 

@@ -6,35 +6,37 @@
 
 const TClassInfo& TZuvexFlatEdit::StaticClass() {
     using T = TZuvexFlatEdit;
-    static const TClassInfo info = MakeClassInfo<T>("TZuvexFlatEdit", TZuFlatPanel::StaticClass(), [](TClassBuilder<T>& c) {
-        // Every ordinal declares 0 as its stored default, whatever the inner edit starts with.
-        c.Str("Text", &T::GetText, &T::SetText)
-            .Ord("Color", &T::GetColor, &T::SetColor, 0, &ColorIdents())
-            .Str("Hint", &T::GetHint, &T::SetHint)
-            .Ord("TabStop", &T::GetTabStop, &T::SetTabStop, 0)
-            .Ord("TabOrder", &T::GetTabOrder, &T::SetTabOrder, 0)
-            .Ord("Cursor", &T::GetCursor, &T::SetCursor, 0, &CursorIdents())
-            .Ord("MaxLength", &T::GetMaxLength, &T::SetMaxLength, 0)
-            .Ord("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, 0)
-            .Enum("CharCase", &T::GetCharCase, &T::SetCharCase, EditCharCaseIdents(), 0)
-            .Ord("AutoSelect", &T::GetAutoSelect, &T::SetAutoSelect, 0)
-            .Ord("HideSelection", &T::GetHideSelection, &T::SetHideSelection, 0)
-            .Ord("CanUndo", &T::GetCanUndo, [](T*, bool) {}, 0)
-            .StoredWhen([](T*) { return false; })  // read only
-            .Ord("Modified", &T::GetModified, &T::SetModified, 0)
-            .Ord("OEMConvert", &T::GetOEMConvert, &T::SetOEMConvert, 0)
-            .Ord("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, 0)
-            .Ord("SelLength", &T::GetSelLength, &T::SetSelLength, 0)
-            .Ord("SelStart", &T::GetSelStart, &T::SetSelStart, 0)
-            .Str("SelText", &T::GetSelText, &T::SetSelText)
-            .Ord("Width", &T::GetWidth, &T::SetWidth, 0)
-            .Ord("Height", &T::GetHeight, &T::SetHeight, 0)
-            .Event("OnResize", &T::OnResize, &T::OnResize)
-            .Event("OnChange", &T::OnChange, &T::OnChange)
-            .Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
-            .Event("OnKeyPress", &T::OnKeyPress, &T::OnKeyPress)
-            .Event("OnKeyUp", &T::OnKeyUp, &T::OnKeyUp);
-    });
+    static const TClassInfo info = MakeClassInfo<T>(
+        "TZuvexFlatEdit", TZuFlatPanel::StaticClass(), [](TClassBuilder<T>& c) {
+            // Every ordinal declares 0 as its stored default, whatever the inner edit starts with.
+            c.Str("Text", &T::GetText, &T::SetText)
+                .Ord("Color", &T::GetColor, &T::SetColor, 0, &ColorIdents())
+                .Str("Hint", &T::GetHint, &T::SetHint)
+                .Ord("TabStop", &T::GetTabStop, &T::SetTabStop, 0)
+                .Ord("TabOrder", &T::GetTabOrder, &T::SetTabOrder, 0)
+                .Ord("Cursor", &T::GetCursor, &T::SetCursor, 0, &CursorIdents())
+                .Ord("MaxLength", &T::GetMaxLength, &T::SetMaxLength, 0)
+                .Ord("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, 0)
+                .Enum("CharCase", &T::GetCharCase, &T::SetCharCase, EditCharCaseIdents(), 0)
+                .Ord("AutoSelect", &T::GetAutoSelect, &T::SetAutoSelect, 0)
+                .Ord("HideSelection", &T::GetHideSelection, &T::SetHideSelection, 0)
+                .Ord(
+                    "CanUndo", &T::GetCanUndo, [](T*, bool) {}, 0)
+                .StoredWhen([](T*) { return false; })  // read only
+                .Ord("Modified", &T::GetModified, &T::SetModified, 0)
+                .Ord("OEMConvert", &T::GetOEMConvert, &T::SetOEMConvert, 0)
+                .Ord("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, 0)
+                .Ord("SelLength", &T::GetSelLength, &T::SetSelLength, 0)
+                .Ord("SelStart", &T::GetSelStart, &T::SetSelStart, 0)
+                .Str("SelText", &T::GetSelText, &T::SetSelText)
+                .Ord("Width", &T::GetWidth, &T::SetWidth, 0)
+                .Ord("Height", &T::GetHeight, &T::SetHeight, 0)
+                .Event("OnResize", &T::OnResize, &T::OnResize)
+                .Event("OnChange", &T::OnChange, &T::OnChange)
+                .Event("OnKeyDown", &T::OnKeyDown, &T::OnKeyDown)
+                .Event("OnKeyPress", &T::OnKeyPress, &T::OnKeyPress)
+                .Event("OnKeyUp", &T::OnKeyUp, &T::OnKeyUp);
+        });
     return info;
 }
 

@@ -4,13 +4,14 @@
 #include "platform/core/classes/ClassRegistry.h"
 
 const TClassInfo& TZuFlatPanel::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TZuFlatPanel>("TZuFlatPanel", TPanel::StaticClass(), [](TClassBuilder<TZuFlatPanel>& c) {
-        c.Ord("HotTrack", &TZuFlatPanel::HotTrack, &TZuFlatPanel::SetHotTrack, true)
-            .Event("OnMouseLeave", &TZuFlatPanel::OnMouseLeave, &TZuFlatPanel::OnMouseLeave)
-            .Event("OnMouseEnter", &TZuFlatPanel::OnMouseEnter, &TZuFlatPanel::OnMouseEnter)
-            .Event("OnEnter", &TZuFlatPanel::OnEnter, &TZuFlatPanel::OnEnter)
-            .Event("OnExit", &TZuFlatPanel::OnExit, &TZuFlatPanel::OnExit);
-    });
+    static const TClassInfo info = MakeClassInfo<TZuFlatPanel>(
+        "TZuFlatPanel", TPanel::StaticClass(), [](TClassBuilder<TZuFlatPanel>& c) {
+            c.Ord("HotTrack", &TZuFlatPanel::HotTrack, &TZuFlatPanel::SetHotTrack, true)
+                .Event("OnMouseLeave", &TZuFlatPanel::OnMouseLeave, &TZuFlatPanel::OnMouseLeave)
+                .Event("OnMouseEnter", &TZuFlatPanel::OnMouseEnter, &TZuFlatPanel::OnMouseEnter)
+                .Event("OnEnter", &TZuFlatPanel::OnEnter, &TZuFlatPanel::OnEnter)
+                .Event("OnExit", &TZuFlatPanel::OnExit, &TZuFlatPanel::OnExit);
+        });
     return info;
 }
 

@@ -7,17 +7,19 @@
 
 const TClassInfo& TZuvexSimpleSpeedButton::StaticClass() {
     using T = TZuvexSimpleSpeedButton;
-    static const TClassInfo info = MakeClassInfo<T>("TZuvexSimpleSpeedButton", TSpeedButton::StaticClass(), [](TClassBuilder<T>& c) {
-        c.Ord("HotTrack", &T::HotTrack, &T::SetHotTrack, true)
-            .Ord("HotTrackColor", &T::HotTrackColor, &T::SetHotTrackColor, clHotTrackAuto, &ColorIdents())
-            .Obj("Font", [](T* o) { return o->GetFont(); })
-            // No default: a form file always says Enabled = True.
-            .Ord("Enabled", [](T* o) { return o->Enabled(); }, [](T* o, bool v) { o->SetEnabled(v); }, 0)
-            .Ref<TPopupMenu>("DropdownMenu", &T::DropdownMenu, &T::SetDropdownMenu)
-            .Event("OnMouseLeave", &T::OnMouseLeave, &T::OnMouseLeave)
-            .Event("OnMouseEnter", &T::OnMouseEnter, &T::OnMouseEnter)
-            .Event("OnClick", &T::OnClick, &T::OnClick);
-    });
+    static const TClassInfo info = MakeClassInfo<T>(
+        "TZuvexSimpleSpeedButton", TSpeedButton::StaticClass(), [](TClassBuilder<T>& c) {
+            c.Ord("HotTrack", &T::HotTrack, &T::SetHotTrack, true)
+                .Ord("HotTrackColor", &T::HotTrackColor, &T::SetHotTrackColor, clHotTrackAuto, &ColorIdents())
+                .Obj("Font", [](T* o) { return o->GetFont(); })
+                // No default: a form file always says Enabled = True.
+                .Ord(
+                    "Enabled", [](T* o) { return o->Enabled(); }, [](T* o, bool v) { o->SetEnabled(v); }, 0)
+                .Ref<TPopupMenu>("DropdownMenu", &T::DropdownMenu, &T::SetDropdownMenu)
+                .Event("OnMouseLeave", &T::OnMouseLeave, &T::OnMouseLeave)
+                .Event("OnMouseEnter", &T::OnMouseEnter, &T::OnMouseEnter)
+                .Event("OnClick", &T::OnClick, &T::OnClick);
+        });
     return info;
 }
 

@@ -2,7 +2,6 @@
 // MessageBeep: the desktop's simple beep, whatever sound type is asked for.
 #include "platform/os/WinTypes.h"
 
-
 // The process-wide beeper; tests and the application may install their own.
 class TBeeper {
 public:

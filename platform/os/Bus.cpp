@@ -49,12 +49,10 @@ TBusReply ReplyOf(const QDBusMessage& reply, const TBusObject& object, const QSt
     if (reply.type() == QDBusMessage::ReplyMessage) return {TOsResult::Success(), reply.arguments()};
     if (reply.type() == QDBusMessage::ErrorMessage)
         return {BusFailure(reply.errorName(), reply.errorMessage(), object.label, method, timeoutMs, interactive), {}};
-    return {TOsResult::Failure(TOsError::Failed, "The request failed: " + object.label + " sent no usable reply"),
-            {}};
+    return {TOsResult::Failure(TOsError::Failed, "The request failed: " + object.label + " sent no usable reply"), {}};
 }
 
-QDBusMessage MethodCall(const TBusObject& object, const QString& method, const QVariantList& args,
-                        bool interactive) {
+QDBusMessage MethodCall(const TBusObject& object, const QString& method, const QVariantList& args, bool interactive) {
     QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, object.interface, method);
     message.setArguments(args);
     message.setInteractiveAuthorizationAllowed(interactive);
@@ -102,8 +100,7 @@ TOsResult BusFailure(const QString& errorName, const QString& errorMessage, cons
                        "org.freedesktop.DBus.Error.AuthFailed"}))
         return TOsResult::Failure(TOsError::AccessDenied, "The system refused: access denied " + detail, name);
     if (Is(errorName, {"org.freedesktop.DBus.Error.ServiceUnknown", "org.freedesktop.DBus.Error.NameHasNoOwner"}))
-        return TOsResult::Failure(TOsError::NoService, "No such service: " + label + " is not running " + detail,
-                                  name);
+        return TOsResult::Failure(TOsError::NoService, "No such service: " + label + " is not running " + detail, name);
     if (Is(errorName, {"org.freedesktop.DBus.Error.UnknownMethod", "org.freedesktop.DBus.Error.UnknownObject",
                        "org.freedesktop.DBus.Error.UnknownInterface", "org.freedesktop.DBus.Error.UnknownProperty"}))
         return TOsResult::Failure(TOsError::Unsupported,
@@ -121,8 +118,7 @@ TOsResult BusFailure(const QString& errorName, const QString& errorMessage, cons
     if (Is(errorName, {"org.freedesktop.DBus.Error.Disconnected", "org.freedesktop.DBus.Error.NoServer",
                        "org.freedesktop.DBus.Error.NoNetwork", "org.freedesktop.DBus.Error.FileNotFound"}))
         return TOsResult::Failure(TOsError::NoBus, "No bus: the connection to " + label + " failed " + detail, name);
-    return TOsResult::Failure(TOsError::Failed, "The request failed: " + label + " reported an error " + detail,
-                              name);
+    return TOsResult::Failure(TOsError::Failed, "The request failed: " + label + " reported an error " + detail, name);
 }
 
 TBusConnection::TBusConnection(TBusKind kind)
@@ -131,13 +127,13 @@ TBusConnection::TBusConnection(TBusKind kind)
       which_(kind == TBusKind::System ? "system bus" : "desktop session bus"),
       connection_(name_) {
     if (address_.empty()) {
-        state_ = TOsResult::Failure(TOsError::NoBus, std::string("No bus: no ") + which_ +
-                                                         " is known (DBUS_SESSION_BUS_ADDRESS is not set)");
+        state_ = TOsResult::Failure(
+            TOsError::NoBus, std::string("No bus: no ") + which_ + " is known (DBUS_SESSION_BUS_ADDRESS is not set)");
         settled_ = true;
         return;
     }
-    state_ = TOsResult::Failure(TOsError::NoBus, std::string("No bus: the ") + which_ + " at " + address_ +
-                                                     " has not answered yet");
+    state_ = TOsResult::Failure(TOsError::NoBus,
+                                std::string("No bus: the ") + which_ + " at " + address_ + " has not answered yet");
     // Without an event loop there is nothing to hand the connection to: connect here, waiting.
     if (!QCoreApplication::instance()) {
         Connected(QDBusConnection::connectToBus(QString::fromStdString(address_), name_));
@@ -179,8 +175,8 @@ void TBusConnection::Connected(const QDBusConnection& connection) {
     state_ = connection_.isConnected()
                  ? TOsResult::Success()
                  : TOsResult::Failure(TOsError::NoBus,
-                                      std::string("No bus: cannot connect to the ") + which_ + " at " + address_ +
-                                          " " + Detail(error.name(), error.message()),
+                                      std::string("No bus: cannot connect to the ") + which_ + " at " + address_ + " " +
+                                          Detail(error.name(), error.message()),
                                       error.name().toStdString());
     Settle();
 }
@@ -221,21 +217,20 @@ bool TBusConnection::HasOwner(const QString& service) const {
 void TBusConnection::HasOwnerAsync(const QString& service, std::function<void(bool)> done) const {
     const TBusObject bus{QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                          QStringLiteral("org.freedesktop.DBus"), "the bus"};
-    CallAsync(bus, QStringLiteral("NameHasOwner"), {service}, kOwnerTimeoutMs, false,
-              [done = std::move(done)](const TBusReply& reply) {
-                  done(reply.result.ok && reply.values.value(0).toBool());
-              });
+    CallAsync(
+        bus, QStringLiteral("NameHasOwner"), {service}, kOwnerTimeoutMs, false,
+        [done = std::move(done)](const TBusReply& reply) { done(reply.result.ok && reply.values.value(0).toBool()); });
 }
 
-TBusReply TBusConnection::Call(const TBusObject& object, const QString& method, const QVariantList& args,
-                               int timeoutMs, bool interactive) const {
+TBusReply TBusConnection::Call(const TBusObject& object, const QString& method, const QVariantList& args, int timeoutMs,
+                               bool interactive) const {
     if (!State().ok) return {state_, {}};
     const QDBusMessage reply = connection_.call(MethodCall(object, method, args, interactive), QDBus::Block, timeoutMs);
     return ReplyOf(reply, object, method, timeoutMs, interactive);
 }
 
-void TBusConnection::CallAsync(const TBusObject& object, const QString& method, const QVariantList& args,
-                               int timeoutMs, bool interactive, TBusReplyHandler done) const {
+void TBusConnection::CallAsync(const TBusObject& object, const QString& method, const QVariantList& args, int timeoutMs,
+                               bool interactive, TBusReplyHandler done) const {
     if (!settled_) {
         waiting_.push_back([this, object, method, args, timeoutMs, interactive, done = std::move(done)]() mutable {
             CallAsync(object, method, args, timeoutMs, interactive, std::move(done));
@@ -247,8 +242,8 @@ void TBusConnection::CallAsync(const TBusObject& object, const QString& method, 
         QTimer::singleShot(0, [state = state_, done = std::move(done)] { done({state, {}}); });
         return;
     }
-    auto* watcher =
-        new QDBusPendingCallWatcher(connection_.asyncCall(MethodCall(object, method, args, interactive), timeoutMs));
+    auto* watcher = new QDBusPendingCallWatcher(
+        connection_.asyncCall(MethodCall(object, method, args, interactive), timeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
                      [watcher, object, method, timeoutMs, interactive, done = std::move(done)] {
                          watcher->deleteLater();

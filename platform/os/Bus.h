@@ -63,8 +63,8 @@ public:
     void HasOwnerAsync(const QString& service, std::function<void(bool)> done) const;
 
     // interactive marks the message so that polkit may ask the user.
-    TBusReply Call(const TBusObject& object, const QString& method, const QVariantList& args,
-                   int timeoutMs, bool interactive = false) const;
+    TBusReply Call(const TBusObject& object, const QString& method, const QVariantList& args, int timeoutMs,
+                   bool interactive = false) const;
 
     // The same without waiting: done is called once, from the event loop, with the reply,
     // the error or the time-out. The connection must outlive the call. Asked before the
@@ -74,7 +74,8 @@ public:
 
     // A property read through org.freedesktop.DBus.Properties.Get.
     TBusReply GetProperty(const TBusObject& object, const QString& property, int timeoutMs) const;
-    void GetPropertyAsync(const TBusObject& object, const QString& property, int timeoutMs, TBusReplyHandler done) const;
+    void GetPropertyAsync(const TBusObject& object, const QString& property, int timeoutMs,
+                          TBusReplyHandler done) const;
 
     // The connection itself, e.g. to listen for signals; not connected when State() fails.
     const QDBusConnection& Connection() const { return connection_; }

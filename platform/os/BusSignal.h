@@ -11,8 +11,8 @@ class TBusSignal : public QObject {
     Q_OBJECT
 public:
     // An empty service takes the signal from any sender.
-    TBusSignal(const QDBusConnection& connection, const QString& service, const QString& path,
-               const QString& interface, const QString& name, std::function<void(const QVariantList&)> receive);
+    TBusSignal(const QDBusConnection& connection, const QString& service, const QString& path, const QString& interface,
+               const QString& name, std::function<void(const QVariantList&)> receive);
     ~TBusSignal() override;
 
     bool Connected() const { return connected_; }

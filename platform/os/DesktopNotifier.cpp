@@ -13,10 +13,9 @@
 
 namespace {
 
-const TBusObject kNotifications{QStringLiteral("org.freedesktop.Notifications"),
-                                QStringLiteral("/org/freedesktop/Notifications"),
-                                QStringLiteral("org.freedesktop.Notifications"),
-                                "the notification service (org.freedesktop.Notifications)"};
+const TBusObject kNotifications{
+    QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+    QStringLiteral("org.freedesktop.Notifications"), "the notification service (org.freedesktop.Notifications)"};
 
 constexpr int kQueryTimeoutMs = 2000;
 constexpr int kIconSize = 48;
@@ -51,12 +50,13 @@ bool TDesktopNotifier::Connect() {
     bus_->WhenSettled([this, alive, bus = std::weak_ptr<TBusConnection>(bus_)] {
         const std::shared_ptr<TBusConnection> connection = bus.lock();
         if (alive.expired() || !connection || !connection->State().ok) return;
-        invoked_ = std::make_unique<TBusSignal>(
-            connection->Connection(), kNotifications.service, kNotifications.path, kNotifications.interface,
-            QStringLiteral("ActionInvoked"), [this, alive](const QVariantList& args) {
-                if (alive.expired() || id_ == 0 || args.value(0).toUInt() != id_) return;
-                if (OnAction) OnAction(args.value(1).toString().toStdString());
-            });
+        invoked_ = std::make_unique<TBusSignal>(connection->Connection(), kNotifications.service, kNotifications.path,
+                                                kNotifications.interface, QStringLiteral("ActionInvoked"),
+                                                [this, alive](const QVariantList& args) {
+                                                    if (alive.expired() || id_ == 0 || args.value(0).toUInt() != id_)
+                                                        return;
+                                                    if (OnAction) OnAction(args.value(1).toString().toStdString());
+                                                });
         closed_ = std::make_unique<TBusSignal>(connection->Connection(), kNotifications.service, kNotifications.path,
                                                kNotifications.interface, QStringLiteral("NotificationClosed"),
                                                [this, alive](const QVariantList& args) {

@@ -44,7 +44,7 @@ private:
     std::string appName_;
     std::shared_ptr<TBusConnection> bus_;
     std::unique_ptr<TBusSignal> invoked_, closed_;
-    unsigned id_ = 0;       // the notification shown, 0 when none
-    unsigned serial_ = 0;   // counts Show calls, so a late reply to an earlier one is ignored
+    unsigned id_ = 0;      // the notification shown, 0 when none
+    unsigned serial_ = 0;  // counts Show calls, so a late reply to an earlier one is ignored
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

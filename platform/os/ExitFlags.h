@@ -30,6 +30,6 @@ std::optional<TExitAction> ExitActionOf(UINT flags);
 
 struct TExitCapability {
     TCapability value = TCapability::Unknown;
-    std::string reason;  // why Unknown, or why the flags are no request
+    std::string reason;               // why Unknown, or why the flags are no request
     TOsError error = TOsError::None;  // the kind of failure behind Unknown
 };

@@ -78,20 +78,15 @@ TExitCapability TExitRequest::Capability() {
     TOsResult failure;
     TCapability value = TCapability::Yes;
     switch (*action_) {
-        case TExitAction::PowerOff:
-            value = Logind().CanPowerOff(&failure);
-            break;
-        case TExitAction::Reboot:
-            value = Logind().CanReboot(&failure);
-            break;
+        case TExitAction::PowerOff: value = Logind().CanPowerOff(&failure); break;
+        case TExitAction::Reboot: value = Logind().CanReboot(&failure); break;
         case TExitAction::Logoff:
             if (DesktopLogoutAvailable(*session_)) break;
             [[fallthrough]];
         case TExitAction::ForceLogoff: {
             // Ending one's own session needs nobody's permission, only a session to end.
             failure = OwnSessionId(Logind(), &sessionId_);
-            if (!failure.ok)
-                value = failure.error == TOsError::NoSession ? TCapability::No : TCapability::Unknown;
+            if (!failure.ok) value = failure.error == TOsError::NoSession ? TCapability::No : TCapability::Unknown;
             break;
         }
     }
@@ -109,28 +104,27 @@ void TExitRequest::CapabilityAsync(std::function<void(const TExitCapability&)> d
         done({value, failure.reason, failure.error});
     };
     switch (*action_) {
-        case TExitAction::PowerOff:
-            return Logind().CanPowerOffAsync(told);
-        case TExitAction::Reboot:
-            return Logind().CanRebootAsync(told);
+        case TExitAction::PowerOff: return Logind().CanPowerOffAsync(told);
+        case TExitAction::Reboot: return Logind().CanRebootAsync(told);
         case TExitAction::Logoff:
             return DesktopLogoutAvailableAsync(session_, [self = shared_from_this(), done, told](bool desktop) {
                 if (desktop) return told(TCapability::Yes, TOsResult::Success());
                 self->OwnSessionCapability(told);
             });
-        case TExitAction::ForceLogoff:
-            return OwnSessionCapability(told);
+        case TExitAction::ForceLogoff: return OwnSessionCapability(told);
     }
 }
 
 void TExitRequest::OwnSessionCapability(TCapabilityHandler done) {
     // Ending one's own session needs nobody's permission, only a session to end.
-    OwnSessionIdAsync(Logind(), [self = shared_from_this(), done = std::move(done)](const TOsResult& found,
-                                                                                   const std::string& id) {
-        if (found.ok) self->sessionId_ = id;
-        done(found.ok ? TCapability::Yes : found.error == TOsError::NoSession ? TCapability::No : TCapability::Unknown,
-             found);
-    });
+    OwnSessionIdAsync(
+        Logind(), [self = shared_from_this(), done = std::move(done)](const TOsResult& found, const std::string& id) {
+            if (found.ok) self->sessionId_ = id;
+            done(found.ok                             ? TCapability::Yes
+                 : found.error == TOsError::NoSession ? TCapability::No
+                                                      : TCapability::Unknown,
+                 found);
+        });
 }
 
 void TExitRequest::Send(TExitDone done) {
@@ -138,10 +132,8 @@ void TExitRequest::Send(TExitDone done) {
     // The request keeps itself, and so its connections, until the answer.
     auto answer = [self = shared_from_this(), done](const TOsResult& result) { done(result); };
     switch (*action_) {
-        case TExitAction::PowerOff:
-            return Logind().PowerOffAsync(std::move(answer));
-        case TExitAction::Reboot:
-            return Logind().RebootAsync(std::move(answer));
+        case TExitAction::PowerOff: return Logind().PowerOffAsync(std::move(answer));
+        case TExitAction::Reboot: return Logind().RebootAsync(std::move(answer));
         case TExitAction::Logoff:
             return LogoutThroughDesktopAsync(
                 session_, timeoutMs_, [self = shared_from_this(), done](const std::optional<TOsResult>& desktop) {
@@ -151,15 +143,14 @@ void TExitRequest::Send(TExitDone done) {
                     else
                         self->EndOwnSession(done);
                 });
-        case TExitAction::ForceLogoff:
-            return EndOwnSession(std::move(done));
+        case TExitAction::ForceLogoff: return EndOwnSession(std::move(done));
     }
 }
 
 void TExitRequest::EndOwnSession(TExitDone done) {
     if (!sessionId_.empty())
-        return Logind().TerminateSessionAsync(sessionId_,
-                                              [self = shared_from_this(), done](const TOsResult& result) { done(result); });
+        return Logind().TerminateSessionAsync(
+            sessionId_, [self = shared_from_this(), done](const TOsResult& result) { done(result); });
     OwnSessionIdAsync(Logind(), [self = shared_from_this(), done](const TOsResult& found, const std::string& id) {
         if (!found.ok) return done(found);
         self->sessionId_ = id;

@@ -24,16 +24,13 @@ TExitResult TSessionControl::Exit(UINT flags) {
     const std::optional<TExitAction> action = ExitActionOf(flags);
     if (!action) return BadExitFlags(flags);
     switch (*action) {
-        case TExitAction::PowerOff:
-            return TLogind(timeoutMs_).PowerOff(true);
-        case TExitAction::Reboot:
-            return TLogind(timeoutMs_).Reboot(true);
+        case TExitAction::PowerOff: return TLogind(timeoutMs_).PowerOff(true);
+        case TExitAction::Reboot: return TLogind(timeoutMs_).Reboot(true);
         case TExitAction::Logoff:
             if (std::optional<TExitResult> desktop = LogoutThroughDesktop(timeoutMs_)) return *desktop;
             // No desktop session manager to ask: end the session as the forced log off does.
             return TerminateOwnSession(TLogind(timeoutMs_));
-        case TExitAction::ForceLogoff:
-            return TerminateOwnSession(TLogind(timeoutMs_));
+        case TExitAction::ForceLogoff: return TerminateOwnSession(TLogind(timeoutMs_));
     }
     return BadExitFlags(flags);
 }

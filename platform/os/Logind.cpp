@@ -68,7 +68,8 @@ TCapability CapabilityOf(const TBusReply& reply, const char* method, TOsResult* 
 TOsResult SessionPathOf(const TBusReply& byPid, QString* path) {
     if (!byPid.result.ok) return byPid.result;
     *path = byPid.values.value(0).value<QDBusObjectPath>().path();
-    if (path->isEmpty()) return TOsResult::Failure(TOsError::Failed, "The request failed: the login manager named no session");
+    if (path->isEmpty())
+        return TOsResult::Failure(TOsError::Failed, "The request failed: the login manager named no session");
     return TOsResult::Success();
 }
 
@@ -109,8 +110,8 @@ void TLogind::CanRebootAsync(TCapabilityHandler done) const { CanAsync("CanReboo
 
 TOsResult TLogind::SessionOfProcess(std::uint32_t pid, std::string* id) const {
     QString path;
-    const TOsResult found =
-        SessionPathOf(bus_->Call(kManager, QStringLiteral("GetSessionByPID"), {pid}, queryTimeoutMs_), &path);
+    const TOsResult found = SessionPathOf(
+        bus_->Call(kManager, QStringLiteral("GetSessionByPID"), {pid}, queryTimeoutMs_), &path);
     if (!found.ok) return found;
     return SessionIdOf(bus_->GetProperty(SessionObject(path), QStringLiteral("Id"), queryTimeoutMs_), path, id);
 }

@@ -86,8 +86,7 @@ void DesktopLogoutAvailableAsync(std::shared_ptr<TBusConnection> sessionBus, std
                      [done = std::move(done)](std::size_t found) { done(found < Desktops().size()); });
 }
 
-void LogoutThroughDesktopAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs,
-                               TDesktopLogoutHandler done) {
+void LogoutThroughDesktopAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs, TDesktopLogoutHandler done) {
     // A connection that failed answers every question with "no", so this ends in nothing.
     AskFrom(0, std::move(sessionBus), timeoutMs, std::move(done));
 }
@@ -126,39 +125,42 @@ void ReadInhibitorsFrom(std::size_t index, std::shared_ptr<TInhibitorsRead> read
     const TBusObject inhibitor{kGnomeSession.service, read->paths[static_cast<qsizetype>(index)].path(),
                                QStringLiteral("org.gnome.SessionManager.Inhibitor"), kGnomeSession.label};
     // One that went meanwhile, or does not answer, is skipped.
-    read->bus->CallAsync(inhibitor, QStringLiteral("GetFlags"), {}, read->timeoutMs, false,
-                         [index, read, inhibitor](const TBusReply& flags) {
-        if (!flags.result.ok || !(flags.values.value(0).toUInt() & kInhibitLogout))
-            return ReadInhibitorsFrom(index + 1, read);
-        read->bus->CallAsync(inhibitor, QStringLiteral("GetAppId"), {}, read->timeoutMs, false,
-                             [index, read, inhibitor](const TBusReply& app) {
-            read->bus->CallAsync(inhibitor, QStringLiteral("GetReason"), {}, read->timeoutMs, false,
-                                 [index, read, app](const TBusReply& reason) {
-                read->locks.push_back({"logout", app.values.value(0).toString().toStdString(),
-                                       reason.values.value(0).toString().toStdString(), "block", 0, 0});
-                ReadInhibitorsFrom(index + 1, read);
-            });
+    read->bus->CallAsync(
+        inhibitor, QStringLiteral("GetFlags"), {}, read->timeoutMs, false,
+        [index, read, inhibitor](const TBusReply& flags) {
+            if (!flags.result.ok || !(flags.values.value(0).toUInt() & kInhibitLogout))
+                return ReadInhibitorsFrom(index + 1, read);
+            read->bus->CallAsync(
+                inhibitor, QStringLiteral("GetAppId"), {}, read->timeoutMs, false,
+                [index, read, inhibitor](const TBusReply& app) {
+                    read->bus->CallAsync(
+                        inhibitor, QStringLiteral("GetReason"), {}, read->timeoutMs, false,
+                        [index, read, app](const TBusReply& reason) {
+                            read->locks.push_back({"logout", app.values.value(0).toString().toStdString(),
+                                                   reason.values.value(0).toString().toStdString(), "block", 0, 0});
+                            ReadInhibitorsFrom(index + 1, read);
+                        });
+                });
         });
-    });
 }
 
 }  // namespace
 
 void DesktopLogoutInhibitorsAsync(std::shared_ptr<TBusConnection> sessionBus, int timeoutMs, TInhibitorsHandler done) {
     const TBusConnection& connection = *sessionBus;
-    connection.HasOwnerAsync(kGnomeSession.service, [bus = std::move(sessionBus), timeoutMs,
-                                                     done = std::move(done)](bool present) mutable {
-        if (!present) return done(TOsResult::Success(), {});
-        const TBusConnection& asked = *bus;
-        asked.CallAsync(kGnomeSession, QStringLiteral("GetInhibitors"), {}, timeoutMs, false,
-                        [bus, timeoutMs, done = std::move(done)](const TBusReply& reply) {
-            if (!reply.result.ok) return done(reply.result, {});
-            auto read = std::make_shared<TInhibitorsRead>();
-            read->bus = bus;
-            read->timeoutMs = timeoutMs;
-            read->paths = qdbus_cast<QList<QDBusObjectPath>>(reply.values.value(0));
-            read->done = done;
-            ReadInhibitorsFrom(0, read);
+    connection.HasOwnerAsync(
+        kGnomeSession.service, [bus = std::move(sessionBus), timeoutMs, done = std::move(done)](bool present) mutable {
+            if (!present) return done(TOsResult::Success(), {});
+            const TBusConnection& asked = *bus;
+            asked.CallAsync(kGnomeSession, QStringLiteral("GetInhibitors"), {}, timeoutMs, false,
+                            [bus, timeoutMs, done = std::move(done)](const TBusReply& reply) {
+                                if (!reply.result.ok) return done(reply.result, {});
+                                auto read = std::make_shared<TInhibitorsRead>();
+                                read->bus = bus;
+                                read->timeoutMs = timeoutMs;
+                                read->paths = qdbus_cast<QList<QDBusObjectPath>>(reply.values.value(0));
+                                read->done = done;
+                                ReadInhibitorsFrom(0, read);
+                            });
         });
-    });
 }

@@ -9,9 +9,7 @@ namespace {
 
 constexpr HINSTANCE kOpened = 42;
 
-bool IsSchemeChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-}
+bool IsSchemeChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; }
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -28,9 +26,7 @@ TShellOpener* gOpener = &gSystemOpener;
 bool IsOpenableAddress(std::string_view target) {
     // Refused outright: it would reach xdg-open as an option.
     if (target.empty() || target.front() == '-') return false;
-    if (std::any_of(target.begin(), target.end(),
-                    [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
-        return false;
+    if (std::any_of(target.begin(), target.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return false;
     const std::size_t colon = target.find(':');
     if (colon == std::string_view::npos || colon == 0) return false;
     const std::string_view scheme = target.substr(0, colon);
@@ -50,8 +46,8 @@ HINSTANCE TShellOpener::Open(const std::string& verb, const std::string& target)
     if (!IsOpenableAddress(target)) return SE_ERR_NOASSOC;
     // Detached, so the handler outlives this call and is reaped by nobody here; PATH is
     // looked up now, not when the program started.
-    const bool started =
-        QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{QString::fromStdString(target)});
+    const bool started = QProcess::startDetached(QStringLiteral("xdg-open"),
+                                                 QStringList{QString::fromStdString(target)});
     return started ? kOpened : ERROR_FILE_NOT_FOUND;
 }
 

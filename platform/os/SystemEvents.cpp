@@ -37,12 +37,13 @@ void TSystemEvents::Watch() {
     bus_->WhenSettled([this, bus = std::weak_ptr<TBusConnection>(bus_)] {
         const std::shared_ptr<TBusConnection> connection = bus.lock();
         if (!connection || connection != bus_ || !connection->State().ok) return;
-        sleep_ = std::make_unique<TBusSignal>(
-            connection->Connection(), QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-            [this](const QVariantList& args) {
-                if (!args.value(0).toBool() && OnResume) OnResume();  // false: the machine is awake again
-            });
+        sleep_ = std::make_unique<TBusSignal>(connection->Connection(), QStringLiteral("org.freedesktop.login1"),
+                                              QStringLiteral("/org/freedesktop/login1"),
+                                              QStringLiteral("org.freedesktop.login1.Manager"),
+                                              QStringLiteral("PrepareForSleep"), [this](const QVariantList& args) {
+                                                  if (!args.value(0).toBool() && OnResume)
+                                                      OnResume();  // false: the machine is awake again
+                                              });
         timezone_ = std::make_unique<TBusSignal>(
             connection->Connection(), QStringLiteral("org.freedesktop.timedate1"),
             QStringLiteral("/org/freedesktop/timedate1"), QStringLiteral("org.freedesktop.DBus.Properties"),

@@ -31,8 +31,7 @@ TTerminationSignals::TTerminationSignals(std::function<void()> ask) : ask_(std::
     notifier_ = std::make_unique<QSocketNotifier>(gPipe[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
         char bytes[16];
-        while (read(gPipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (read(gPipe[0], bytes, sizeof bytes) > 0) {}
         if (ask_) ask_();
     });
     SetHandler(SIGTERM, NoteSignal);

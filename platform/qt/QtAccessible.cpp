@@ -92,16 +92,13 @@ QAccessible::Role QtControlAccessible::role() const { return QtRole(Info().Role.
 QString QtControlAccessible::text(QAccessible::Text t) const {
     const TAccessibleInfo info = Info();
     switch (t) {
-        case QAccessible::Name:
-            return QString::fromStdString(info.Name);
-        case QAccessible::Accelerator:
-            return QString::fromStdString(info.Accelerator);
+        case QAccessible::Name: return QString::fromStdString(info.Name);
+        case QAccessible::Accelerator: return QString::fromStdString(info.Accelerator);
         case QAccessible::Value:
             if (!info.ValueText.empty()) return QString::fromStdString(info.ValueText);
             if (info.Value) return QString::number(info.Value->Current);
             return {};
-        default:
-            return QAccessibleWidget::text(t);  // the description is the tool tip, the hint
+        default: return QAccessibleWidget::text(t);  // the description is the tool tip, the hint
     }
 }
 
@@ -194,7 +191,8 @@ QVariant QtControlAccessible::minimumValue() const {
 }
 
 QAccessibleInterface* QtAccessibleFactory(const QString&, QObject* object) {
-    if (auto* painted = dynamic_cast<QtPaintedWidget*>(object)) return new QtControlAccessible(painted, painted->Control());
+    if (auto* painted = dynamic_cast<QtPaintedWidget*>(object))
+        return new QtControlAccessible(painted, painted->Control());
     // A control's own native widget (asked for as soon as the peer makes it, before the
     // control holds the peer): a form's window is the form's; any other keeps Qt's
     // interface, told what the control knows. A widget inside its control's own (a scroll

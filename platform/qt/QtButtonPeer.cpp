@@ -55,7 +55,9 @@ QAbstractButton* MakeButton(TButtonControl& button) {
 }  // namespace
 
 QtButtonPeer::QtButtonPeer(TButtonControl& button)
-    : QtWidgetPeer(button, MakeButton(button)), control_(button), button_(static_cast<QAbstractButton*>(widget_.data())) {
+    : QtWidgetPeer(button, MakeButton(button)),
+      control_(button),
+      button_(static_cast<QAbstractButton*>(widget_.data())) {
     button_->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
         TButtonControl* control = &control_;

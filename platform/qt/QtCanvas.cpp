@@ -18,9 +18,8 @@ const QPixmap& PixmapOf(const TBitmap& bitmap) {
     QImage image = ImageFromPng(data.data(), data.size());
     if (bitmap.Transparent() && !image.isNull()) {
         image = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = bitmap.TransparentColor() == clDefault
-                             ? image.pixel(0, image.height() - 1)
-                             : ToQColor(bitmap.TransparentColor()).rgb();
+        const QRgb key = bitmap.TransparentColor() == clDefault ? image.pixel(0, image.height() - 1)
+                                                                : ToQColor(bitmap.TransparentColor()).rgb();
         // A bottom-left pixel that is already see-through means the picture brings its
         // own mask; keying its colour would cut out opaque pixels of that colour.
         const bool ownMask = bitmap.TransparentColor() == clDefault && qAlpha(key) == 0;
@@ -53,10 +52,13 @@ void QtCanvas::UsePen() {
 }
 
 QtCanvas::QtCanvas(QPainter& painter, const QRect& clip)
-    : p_(painter), clip_(clip.isNull() && painter.device() ? QRect(0, 0, painter.device()->width(), painter.device()->height())
-                                                          : clip) {}
+    : p_(painter),
+      clip_(clip.isNull() && painter.device() ? QRect(0, 0, painter.device()->width(), painter.device()->height())
+                                              : clip) {}
 
-TRect QtCanvas::ClipRect() const { return {clip_.left(), clip_.top(), clip_.left() + clip_.width(), clip_.top() + clip_.height()}; }
+TRect QtCanvas::ClipRect() const {
+    return {clip_.left(), clip_.top(), clip_.left() + clip_.width(), clip_.top() + clip_.height()};
+}
 
 void QtCanvas::FillRect(const TRect& r) {
     if (Brush.Style() == bsClear || r.Width() <= 0 || r.Height() <= 0) return;
@@ -109,8 +111,9 @@ int QtCanvas::DrawText(const std::string& text, TRect& r, unsigned flags) {
     const QRect rect = ToQRect(r);
     if (flags & DT_CALCRECT) {
         const QFontMetrics fm(p_.font());
-        const QRect bound = fm.boundingRect(QRect(rect.left(), rect.top(), (flags & DT_WORDBREAK) ? rect.width() : 100000, 100000),
-                                            qflags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom), s);
+        const QRect bound = fm.boundingRect(
+            QRect(rect.left(), rect.top(), (flags & DT_WORDBREAK) ? rect.width() : 100000, 100000),
+            qflags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom), s);
         r.Right = SaturatedInt(std::int64_t{r.Left} + bound.width());
         r.Bottom = SaturatedInt(std::int64_t{r.Top} + bound.height());
         return bound.height();
@@ -121,9 +124,7 @@ int QtCanvas::DrawText(const std::string& text, TRect& r, unsigned flags) {
     return used.height();
 }
 
-int QtCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQ(text));
-}
+int QtCanvas::TextWidth(const std::string& text) { return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQ(text)); }
 
 int QtCanvas::TextHeight(const std::string&) { return QFontMetrics(ToQFont(Font)).height(); }
 
@@ -185,7 +186,8 @@ void QtCanvas::DrawPart(int x, int y, const TBitmap& bitmap, const TRect& source
         for (int py = 0; py < part.height(); ++py)
             for (int px = 0; px < part.width(); ++px) {
                 const QRgb v = part.pixel(px, py);
-                if (qAlpha(v) >= 128 && (qRed(v) < 0xF0 || qGreen(v) < 0xF0 || qBlue(v) < 0xF0)) out.setPixel(px, py, ink);
+                if (qAlpha(v) >= 128 && (qRed(v) < 0xF0 || qGreen(v) < 0xF0 || qBlue(v) < 0xF0))
+                    out.setPixel(px, py, ink);
             }
         return out;
     };

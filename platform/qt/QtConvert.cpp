@@ -23,9 +23,8 @@ QColor ToQColor(TColor color) {
 QString FontFamilyFor(const std::string& name) {
     // Metric-compatible stand-ins for the families the window layouts were drawn with.
     static const QHash<QString, QString> map{
-        {"ms sans serif", "Liberation Sans"}, {"arial", "Liberation Sans"},
-        {"times new roman", "Liberation Serif"}, {"courier new", "Liberation Mono"},
-        {"tahoma", "DejaVu Sans"}, {"verdana", "DejaVu Sans"},
+        {"ms sans serif", "Liberation Sans"}, {"arial", "Liberation Sans"}, {"times new roman", "Liberation Serif"},
+        {"courier new", "Liberation Mono"},   {"tahoma", "DejaVu Sans"},    {"verdana", "DejaVu Sans"},
     };
     const QString key = QString::fromStdString(name).toLower();
     return map.value(key, QString::fromStdString(name));

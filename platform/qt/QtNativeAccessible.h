@@ -16,7 +16,8 @@ public:
     bool isValid() const override { return native_->isValid(); }
     QObject* object() const override { return native_->object(); }
     QWindow* window() const override { return native_->window(); }
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override;
     QAccessibleInterface* focusChild() const override { return native_->focusChild(); }
     QAccessibleInterface* childAt(int x, int y) const override { return native_->childAt(x, y); }
     QAccessibleInterface* parent() const override { return native_->parent(); }

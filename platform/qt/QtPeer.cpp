@@ -33,21 +33,17 @@ bool QtInputBridge::eventFilter(QObject*, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return Mouse(event);
+        case QEvent::MouseMove: return Mouse(event);
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return Key(event);
-        case QEvent::Wheel:
-            return Wheel(event);
+        case QEvent::KeyRelease: return Key(event);
+        case QEvent::Wheel: return Wheel(event);
         case QEvent::FocusIn:
             if (auto* w = dynamic_cast<TWinControl*>(&control_)) Guard([w] { w->FocusFromPeer(); });
             return false;
         case QEvent::ToolTip:
             // Only while the control's hint is shown (the peer's tool tip is empty otherwise).
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -72,9 +68,7 @@ bool QtInputBridge::Mouse(QEvent* event) {
             if (!MouseButtonFromQt(me->button(), button)) return false;
             Guard([=] { control->MouseUpFromPeer(button, shift, pos.x, pos.y); });
             return false;
-        default:
-            Guard([=] { control->MouseMoveFromPeer(shift, pos.x, pos.y); });
-            return false;
+        default: Guard([=] { control->MouseMoveFromPeer(shift, pos.x, pos.y); }); return false;
     }
 }
 

@@ -22,8 +22,8 @@ QtTrayAreaWatch::QtTrayAreaWatch(std::function<void()> gone) : gone_(std::move(g
     if (!x11 || !x11->connection()) return;
     connection_ = x11->connection();
     const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(DefaultScreen());
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, name.size(), name.c_str()), nullptr);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, name.size(), name.c_str()), nullptr);
     if (atom) selection_ = atom->atom;
     std::free(atom);
     qApp->installNativeEventFilter(this);
@@ -35,8 +35,8 @@ QtTrayAreaWatch::~QtTrayAreaWatch() {
 
 void QtTrayAreaWatch::Arm() {
     if (!connection_ || !selection_) return;
-    xcb_get_selection_owner_reply_t* reply =
-        xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection_), nullptr);
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, selection_), nullptr);
     owner_ = reply ? reply->owner : 0;
     std::free(reply);
     if (!owner_) return;

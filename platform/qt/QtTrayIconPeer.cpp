@@ -89,7 +89,7 @@ bool QtTrayIconPeer::eventFilter(QObject* watched, QEvent* event) {
     TMouseButton button;
     if (!MouseButtonFromQt(me->button(), button)) return false;
     const QPoint p = me->globalPosition().toPoint();
-    const TTrayMouseAction action = type == QEvent::MouseButtonPress ? tmaDown
+    const TTrayMouseAction action = type == QEvent::MouseButtonPress     ? tmaDown
                                     : type == QEvent::MouseButtonRelease ? tmaUp
                                                                          : tmaDoubleClick;
     tray_.MouseFromPeer(action, button, p.x(), p.y());

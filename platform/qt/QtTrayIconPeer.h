@@ -32,6 +32,6 @@ private:
     bool placedInArea_ = false;  // the area existed when the icon was last shown
     bool rawMouse_ = false;      // the icon's window reports the mouse itself
     QtTrayAreaWatch areaWatch_;
-    QString toolTip_;            // the text to show, handed to the icon when it can be seen
-    bool embedded_ = false;      // Qt shows the icon in a window of its own (XEmbed)
+    QString toolTip_;        // the text to show, handed to the icon when it can be seen
+    bool embedded_ = false;  // Qt shows the icon in a window of its own (XEmbed)
 };

@@ -53,12 +53,8 @@ int QtWidgetSet::MessageBox(const std::string& text, const std::string& caption,
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
             break;
-        case MB_YESNO:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        default:
-            box.setStandardButtons(QMessageBox::Ok);
-            box.setEscapeButton(QMessageBox::Ok);
+        case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box.setStandardButtons(QMessageBox::Ok); box.setEscapeButton(QMessageBox::Ok);
     }
     // The buttons speak the controls' catalog (Qt's own words are English without its
     // translations); in English they read as Qt writes them.
@@ -164,8 +160,7 @@ bool QtWidgetSet::eventFilter(QObject*, QEvent* event) {
                     Qt::QueuedConnection);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return false;
 }

@@ -135,7 +135,8 @@ TEST_F(Access, TheWindowIsAFrameAndTheModesAndKindsAreRadioButtonsInGroupsNamedB
     QAccessibleInterface* window = Of(form);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Sonvara 1.21");
-    for (const auto& [group, title] : {std::pair{form->RadioGroup2, "Event on:"}, std::pair{form->RadioGroup1, "Shut down:"}}) {
+    for (const auto& [group, title] :
+         {std::pair{form->RadioGroup2, "Event on:"}, std::pair{form->RadioGroup1, "Shut down:"}}) {
         QAccessibleInterface* g = Of(group);
         EXPECT_EQ(g->role(), QAccessible::Grouping);
         EXPECT_EQ(g->text(QAccessible::Name), title);
@@ -162,7 +163,8 @@ TEST_F(Access, EachFieldIsNamedForWhatItHoldsAndLabelledByItsUnit) {
         QAccessibleInterface* field = Find(form, QAccessible::EditableText, name);
         ASSERT_NE(field, nullptr) << name;
         ASSERT_NE(field->textInterface(), nullptr) << "Qt's own edit interface reads the text";
-        EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()).toStdString(), edit->GetText());
+        EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()).toStdString(),
+                  edit->GetText());
         const QStringList units = Related(field, QAccessible::Label);
         EXPECT_EQ(units, QStringList{QString(name).endsWith("hours") ? "h." : "m."}) << name;
         EXPECT_EQ(Of(edit)->text(QAccessible::Name), "") << "its frame reads as nothing of its own";

@@ -93,9 +93,9 @@ TEST(CommandLine, BadLinesAreRefusedWithTheReason) {
 TEST(CommandLine, HelpNamesEveryOptionAndActionAndVersionPrints) {
     const TCommandLine help = Parse("--help");
     ASSERT_EQ(help.outcome, TCommandLine::Outcome::Print);
-    for (const char* word : {"--at", "--after", "--action", "--start", "--pause", "--resume", "--reset", "--extend",
-                             "--quit", "--status", "force-logoff", "logoff", "poweroff", "reboot", "shutdown",
-                             "Examples:"})
+    for (const char* word :
+         {"--at", "--after", "--action", "--start", "--pause", "--resume", "--reset", "--extend", "--quit", "--status",
+          "force-logoff", "logoff", "poweroff", "reboot", "shutdown", "Examples:"})
         EXPECT_NE(help.text.find(word), std::string::npos) << word;
     EXPECT_EQ(Parse("--version").outcome, TCommandLine::Outcome::Print);
 }

@@ -14,8 +14,9 @@ TEST(Countdown, FieldsReadAsTheRunTimeReadsNumbers) {
         const char *hours, *minutes;
         double delay;
     };
-    for (const Case& c : {Case{"abc", "30", 30}, Case{"2x", "0", 120}, Case{"0x10", "0", 0}, Case{"inf", "5", 5}, Case{"  1", "", 60}, Case{"1.5", "0", 90},
-                          Case{"", "", 0}, Case{"0", "0.25", 0.25}, Case{"1e1", "5", 605}})
+    for (const Case& c :
+         {Case{"abc", "30", 30}, Case{"2x", "0", 120}, Case{"0x10", "0", 0}, Case{"inf", "5", 5}, Case{"  1", "", 60},
+          Case{"1.5", "0", 90}, Case{"", "", 0}, Case{"0", "0.25", 0.25}, Case{"1e1", "5", 605}})
         EXPECT_DOUBLE_EQ(DelayMinutes(c.hours, c.minutes), c.delay) << c.hours << " / " << c.minutes;
 }
 
@@ -91,12 +92,11 @@ TEST(SystemSchedule, SaysWhatTheSystemWillDoAndWhenInLocalTime) {
         std::uint64_t usec;
         const char* text;
     };
-    for (const Case& c : {Case{"poweroff", at2200, "power off at 22:00"}, Case{"reboot", at2200, "restart at 22:00"},
-                          Case{"halt", at2200, "halt at 22:00"},
-                          Case{"dry-poweroff", at2200, "pretend to power off at 22:00"},
-                          Case{"poweroff", at2200 + 24 * 3600 * 1'000'000ULL, "power off at 22:00 on 01 Dec"},
-                          Case{"poweroff", 0, ""}, Case{"", at2200, ""},
-                          Case{"poweroff", (1'796'000'000ULL - 60) * 1'000'000, ""}}) {
+    for (const Case& c :
+         {Case{"poweroff", at2200, "power off at 22:00"}, Case{"reboot", at2200, "restart at 22:00"},
+          Case{"halt", at2200, "halt at 22:00"}, Case{"dry-poweroff", at2200, "pretend to power off at 22:00"},
+          Case{"poweroff", at2200 + 24 * 3600 * 1'000'000ULL, "power off at 22:00 on 01 Dec"}, Case{"poweroff", 0, ""},
+          Case{"", at2200, ""}, Case{"poweroff", (1'796'000'000ULL - 60) * 1'000'000, ""}}) {
         EXPECT_EQ(SystemScheduleTexts(c.kind, c.usec, now).terse, c.text) << c.kind << " " << c.usec;
     }
     const TSystemScheduleTexts tomorrow = SystemScheduleTexts("reboot", at2200 + 24 * 3600 * 1'000'000ULL, now);

@@ -13,9 +13,9 @@ protected:
     bool WindowAway() const { return !form->Visible() || (form->FormPeer() && form->FormPeer()->IsMinimized()); }
     std::vector<bool> InputsEnabled() const {
         std::vector<bool> v;
-        for (TControl* c : std::initializer_list<TControl*>{form->RadioGroup1, form->RadioGroup2, form->Edit1, form->Edit2,
-                                                            form->Edit3, form->Edit4, form->StaticText1, form->StaticText2,
-                                                            form->StaticText3, form->StaticText4})
+        for (TControl* c : std::initializer_list<TControl*>{form->RadioGroup1, form->RadioGroup2, form->Edit1,
+                                                            form->Edit2, form->Edit3, form->Edit4, form->StaticText1,
+                                                            form->StaticText2, form->StaticText3, form->StaticText4})
             v.push_back(c->Enabled());
         return v;
     }
@@ -37,13 +37,14 @@ TEST_F(MainWindow, StartsIdleWithTheFormFilesValues) {
     EXPECT_EQ(form->Caption(), "Sonvara 1.21");
     EXPECT_EQ(form->ClientWidth(), 196);
     EXPECT_EQ(form->ClientHeight(), 234);
-    EXPECT_EQ((std::vector<std::string>{form->Edit1->GetText(), form->Edit2->GetText(), form->Edit3->GetText(), form->Edit4->GetText()}),
+    EXPECT_EQ((std::vector<std::string>{form->Edit1->GetText(), form->Edit2->GetText(), form->Edit3->GetText(),
+                                        form->Edit4->GetText()}),
               (std::vector<std::string>{"7", "0", "1", "30"}));
     EXPECT_EQ(form->RadioGroup2->ItemIndex(), 0);
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 4);
     EXPECT_EQ(form->RadioGroup1->Items()->List(),
-              (std::vector<std::string>{"forces processes to terminate.", "processes running.", "power off the computer.",
-                                        "reboot the system.", "turn off the power."}));
+              (std::vector<std::string>{"forces processes to terminate.", "processes running.",
+                                        "power off the computer.", "reboot the system.", "turn off the power."}));
     EXPECT_EQ(form->CGauge1->Progress(), 0);
     EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara, Right click to menu");
     EXPECT_EQ(form->OkBtn->GetButtonCaption(), "&Start");

@@ -69,7 +69,6 @@ public:
     }
 };
 
-
 // A window in outline: the fields and what shows, as plain values.
 class RecordingView : public TCountdownView {
 public:

@@ -230,7 +230,8 @@ TEST_F(Countdown, OnARealClockTheRequestLeavesOnTheMomentAskedForAndBeforeTheWin
         view.fullAtNs = 0;
         aimedNs = 0;
         const int ms = 60'000 - msBeforeTheMinute;
-        real.local = {2026, 12, 0, 13, 12, 6, static_cast<std::uint16_t>(ms / 1000), static_cast<std::uint16_t>(ms % 1000)};
+        real.local = {
+            2026, 12, 0, 13, 12, 6, static_cast<std::uint16_t>(ms / 1000), static_cast<std::uint16_t>(ms % 1000)};
         const std::int64_t length = std::int64_t{msBeforeTheMinute} * 1'000'000;
         const std::int64_t earliest = SystemMonotonicNs() + length;
         countdown->Command();

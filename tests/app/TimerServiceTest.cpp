@@ -26,11 +26,10 @@ protected:
         service->Publish(server);
         ASSERT_TRUE(server.registerService(TTimerService::BusName()));
         client = QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), QStringLiteral("timer-client"));
-        changes = std::make_unique<TBusSignal>(client, TTimerService::BusName(), TTimerService::ObjectPath(),
-                                               QStringLiteral("org.freedesktop.DBus.Properties"),
-                                               QStringLiteral("PropertiesChanged"), [this](const QVariantList& args) {
-                                                   signalled.push_back(qdbus_cast<QVariantMap>(args.value(1)));
-                                               });
+        changes = std::make_unique<TBusSignal>(
+            client, TTimerService::BusName(), TTimerService::ObjectPath(),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+            [this](const QVariantList& args) { signalled.push_back(qdbus_cast<QVariantMap>(args.value(1))); });
     }
     void TearDown() override {
         changes.reset();
@@ -85,20 +84,27 @@ TEST_F(TimerService, EachMethodInEachStateAnswersOrSaysWhyNot) {
     using S = TCountdownState;
     const QVariantList configure{QStringLiteral("after"), 0u, 20u, QStringLiteral("reboot")};
     const std::vector<Case> cases{
-        {"Start", {}, S::Idle, {}, S::Counting},       {"Start", {}, S::Paused, {}, S::Counting},
+        {"Start", {}, S::Idle, {}, S::Counting},
+        {"Start", {}, S::Paused, {}, S::Counting},
         {"Start", {}, S::Counting, kWrongState, S::Counting},
-        {"Pause", {}, S::Counting, {}, S::Paused},     {"Pause", {}, S::Idle, kWrongState, S::Idle},
+        {"Pause", {}, S::Counting, {}, S::Paused},
+        {"Pause", {}, S::Idle, kWrongState, S::Idle},
         {"Pause", {}, S::Paused, kWrongState, S::Paused},
-        {"Resume", {}, S::Paused, {}, S::Counting},    {"Resume", {}, S::Idle, kWrongState, S::Idle},
+        {"Resume", {}, S::Paused, {}, S::Counting},
+        {"Resume", {}, S::Idle, kWrongState, S::Idle},
         {"Resume", {}, S::Counting, kWrongState, S::Counting},
-        {"Reset", {}, S::Counting, {}, S::Idle},       {"Reset", {}, S::Paused, {}, S::Idle},
+        {"Reset", {}, S::Counting, {}, S::Idle},
+        {"Reset", {}, S::Paused, {}, S::Idle},
         {"Reset", {}, S::Idle, {}, S::Idle},
-        {"Extend", {5u}, S::Counting, {}, S::Counting}, {"Extend", {5u}, S::Idle, kWrongState, S::Idle},
+        {"Extend", {5u}, S::Counting, {}, S::Counting},
+        {"Extend", {5u}, S::Idle, kWrongState, S::Idle},
         {"Extend", {5u}, S::Paused, kWrongState, S::Paused},
         {"Extend", {0u}, S::Counting, kInvalidArgs, S::Counting},
-        {"Configure", configure, S::Idle, {}, S::Idle}, {"Configure", configure, S::Paused, {}, S::Paused},
+        {"Configure", configure, S::Idle, {}, S::Idle},
+        {"Configure", configure, S::Paused, {}, S::Paused},
         {"Configure", configure, S::Counting, kWrongState, S::Counting},
-        {"Show", {}, S::Counting, {}, S::Counting},    {"Quit", {}, S::Paused, {}, S::Paused},
+        {"Show", {}, S::Counting, {}, S::Counting},
+        {"Quit", {}, S::Paused, {}, S::Paused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " in state " + std::to_string(static_cast<int>(c.in)));
@@ -122,15 +128,16 @@ TEST_F(TimerService, EachMethodInEachStateAnswersOrSaysWhyNot) {
 }
 
 TEST_F(TimerService, ConfigureRefusesWhatTheWindowWouldNotStartFrom) {
-    for (const QVariantList& args :
-         {QVariantList{QStringLiteral("at"), 24u, 0u, QString()}, QVariantList{QStringLiteral("after"), 0u, 0u, QString()},
-          QVariantList{QStringLiteral("after"), 0u, 5u, QStringLiteral("halt")},
-          QVariantList{QStringLiteral("soon"), 0u, 5u, QString()}}) {
+    for (const QVariantList& args : {QVariantList{QStringLiteral("at"), 24u, 0u, QString()},
+                                     QVariantList{QStringLiteral("after"), 0u, 0u, QString()},
+                                     QVariantList{QStringLiteral("after"), 0u, 5u, QStringLiteral("halt")},
+                                     QVariantList{QStringLiteral("soon"), 0u, 5u, QString()}}) {
         const QDBusMessage reply = Call(QStringLiteral("Configure"), args);
         EXPECT_EQ(reply.errorName(), kInvalidArgs);
     }
     EXPECT_EQ(view.fields.afterMinutes, "10") << "nothing changed";
-    EXPECT_EQ(Call(QStringLiteral("Start"), {1u}).errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
+    EXPECT_EQ(Call(QStringLiteral("Start"), {1u}).errorName(),
+              QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
 }
 
 TEST_F(TimerService, PropertiesTellTheStateAndEachChangeIsSignalled) {
@@ -144,9 +151,9 @@ TEST_F(TimerService, PropertiesTellTheStateAndEachChangeIsSignalled) {
     const std::int64_t started = clock.epoch;
     EXPECT_TRUE(Call(QStringLiteral("Start")).errorName().isEmpty());
     Steps(2);
-    Wait(client.asyncCall(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                         QStringLiteral("/org/freedesktop/DBus"),
-                                                         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"))));
+    Wait(client.asyncCall(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"))));
     props = Properties();
     EXPECT_EQ(props.value(QStringLiteral("State")).toString(), QStringLiteral("counting"));
     EXPECT_EQ(props.value(QStringLiteral("Deadline")).toULongLong(), static_cast<qulonglong>(started + 600'000) * 1000);

@@ -28,7 +28,9 @@ protected:
         form->WarningTimer()->AlarmFromPeer();
     }
     // Lets the replies and signals on their way arrive.
-    void Settle() { PumpUntil([] { return false; }, 300); }
+    void Settle() {
+        PumpUntil([] { return false; }, 300);
+    }
     void StartNotificationService(const std::string& capabilities) {
         bus_ = std::make_unique<TTestBus>();
         env_.Set("DBUS_SESSION_BUS_ADDRESS", bus_->Address());
@@ -52,8 +54,8 @@ TEST_F(Warnings, ComeOneMinuteBeforeAndFiveMinutesBeforeWhenTheCountdownIsLonger
         const char* minutes;
         std::vector<std::int64_t> beforeEndMs;
     };
-    for (const Case& c : {Case{"15", {300'000, 60'000}}, Case{"10", {60'000}}, Case{"1.5", {60'000}},
-                          Case{"1", {}}, Case{"0.5", {}}}) {
+    for (const Case& c :
+         {Case{"15", {300'000, 60'000}}, Case{"10", {60'000}}, Case{"1.5", {60'000}}, Case{"1", {}}, Case{"0.5", {}}}) {
         SCOPED_TRACE(c.minutes);
         form->BitBtn1Click(form->BitBtn2);
         const std::int64_t start = clock.monotonic;
@@ -157,7 +159,8 @@ protected:
         const std::size_t before = Asked();
         StartDelay("15");
         ASSERT_TRUE(PumpUntil([&] { return Asked() > before; }));
-        const std::string hint = named.empty() ? "Sonvara process: 0%" : "Sonvara process: 0% (held back by " + named + ")";
+        const std::string hint = named.empty() ? "Sonvara process: 0%"
+                                               : "Sonvara process: 0% (held back by " + named + ")";
         ASSERT_TRUE(PumpUntil([&] { return form->TrayIcon1->ToolTip() == hint; })) << form->TrayIcon1->ToolTip();
     }
     // Steps to the request; the refusal's box is answered and its text kept.
@@ -186,9 +189,11 @@ TEST_F(Blockers, NoneOneAndThreeAreNamedInTheToolTipTheNoticeAtStartAndTheRefusa
     for (const Case& c :
          {Case{{}, "", ""}, Case{{{"Backup", "copying files"}}, "Backup: copying files", "Backup: copying files"},
           Case{{{"Backup", "copying files"}, {"Updates", ""}, {"Burner", "writing a disc"}},
-               "Backup: copying files, Updates, Burner: writing a disc", "Backup, Updates, Burner"},
+               "Backup: copying files, Updates, Burner: writing a disc",
+               "Backup, Updates, Burner"},
           Case{{{"Backup Service", "copying"}, {"Package Updates", "installing"}, {"Disc Burner Tool", ""}},
-               "Backup Service: copying, Package Updates: installing, Disc Burner Tool", "Backup Service and 2 more"}}) {
+               "Backup Service: copying, Package Updates: installing, Disc Burner Tool",
+               "Backup Service and 2 more"}}) {
         SCOPED_TRACE(c.named);
         for (const auto& [who, why] : c.locks) AddLock(who, why);
         AddLock("Network", "saying goodbye", "delay");  // not a blocker
@@ -238,7 +243,7 @@ TEST_F(Blockers, AreNamedInTheWarning) {
     AddLock("Backup", "copying files");
     StartAndHearWhoBlocks("Backup: copying files");
     ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));  // the notice at Start
-    Settle();  // its id, which the warning replaces
+    Settle();                                                        // its id, which the warning replaces
     daemon_->ClearCalls();
     FireWarning();
     ASSERT_TRUE(PumpUntil([&] { return Notified().size() == 1; }));
@@ -246,7 +251,6 @@ TEST_F(Blockers, AreNamedInTheWarning) {
     EXPECT_EQ(Notified()[0].value(4).toString(),
               "Then it will power off the computer.\nHeld back now by Backup: copying files.");
 }
-
 
 TEST_F(Warnings, ClosingTheNotificationChangesNothing) {
     StartNotificationService("actions body");

@@ -61,25 +61,53 @@ TEST(Palette, StoredDefaultsDifferFromTheConstructorsOnlyWhereTheControlsSaySo) 
         TForm owner(nullptr);
         TComponent* c = cls->GetFactory()(&owner);
         for (const TPropInfo& p : cls->props)
-            if (p.storedDefault && p.getOrd && p.getOrd(c) != *p.storedDefault) found.insert(cls->Name() + "." + p.name);
+            if (p.storedDefault && p.getOrd && p.getOrd(c) != *p.storedDefault)
+                found.insert(cls->Name() + "." + p.name);
     }
     const std::set<std::string> expected = {
         "TZuvexSimpleSpeedButton.Enabled",
-        "TZuvexFlatButton.Width", "TZuvexFlatButton.Height", "TZuvexFlatButton.Enabled", "TZuvexFlatButton.HotTrack",
-        "TZuvexFlatButton.HotTrackColor", "TZuvexFlatButton.Margin", "TZuvexFlatButton.NumGlyphs",
+        "TZuvexFlatButton.Width",
+        "TZuvexFlatButton.Height",
+        "TZuvexFlatButton.Enabled",
+        "TZuvexFlatButton.HotTrack",
+        "TZuvexFlatButton.HotTrackColor",
+        "TZuvexFlatButton.Margin",
+        "TZuvexFlatButton.NumGlyphs",
         "TZuvexFlatButton.Spacing",
-        "TZuvexCaption.Width", "TZuvexCaption.Height", "TZuvexCaption.HotTrack", "TZuvexCaption.HotTrackColor",
-        "TZuvexFlatEdit.Width", "TZuvexFlatEdit.Height", "TZuvexFlatEdit.AutoSelect", "TZuvexFlatEdit.Color",
-        "TZuvexFlatEdit.HideSelection", "TZuvexFlatEdit.TabStop",
-        "TZuFlatMaskEdit.Width", "TZuFlatMaskEdit.Height",
-        "TZuHotKey.Width", "TZuHotKey.Height", "TZuHotKey.HotKey", "TZuHotKey.InvalidKeys", "TZuHotKey.Modifiers",
-        "TZuvexFlatComboForm.Width", "TZuvexFlatComboForm.Height", "TZuvexFlatComboForm.ButtonWidth",
-        "TZuvexFlatComboForm.PictureCenter", "TZuvexFlatComboForm.PictureTransparent",
-        "TZuFlatComboPanel.Width", "TZuFlatComboPanel.Height", "TZuFlatComboPanel.ButtonWidth",
-        "TZuFlatComboPanel.PictureCenter", "TZuFlatComboPanel.PictureTransparent",
+        "TZuvexCaption.Width",
+        "TZuvexCaption.Height",
+        "TZuvexCaption.HotTrack",
+        "TZuvexCaption.HotTrackColor",
+        "TZuvexFlatEdit.Width",
+        "TZuvexFlatEdit.Height",
+        "TZuvexFlatEdit.AutoSelect",
+        "TZuvexFlatEdit.Color",
+        "TZuvexFlatEdit.HideSelection",
+        "TZuvexFlatEdit.TabStop",
+        "TZuFlatMaskEdit.Width",
+        "TZuFlatMaskEdit.Height",
+        "TZuHotKey.Width",
+        "TZuHotKey.Height",
+        "TZuHotKey.HotKey",
+        "TZuHotKey.InvalidKeys",
+        "TZuHotKey.Modifiers",
+        "TZuvexFlatComboForm.Width",
+        "TZuvexFlatComboForm.Height",
+        "TZuvexFlatComboForm.ButtonWidth",
+        "TZuvexFlatComboForm.PictureCenter",
+        "TZuvexFlatComboForm.PictureTransparent",
+        "TZuFlatComboPanel.Width",
+        "TZuFlatComboPanel.Height",
+        "TZuFlatComboPanel.ButtonWidth",
+        "TZuFlatComboPanel.PictureCenter",
+        "TZuFlatComboPanel.PictureTransparent",
         "TZuvexFlatComboBox.ComboBoxColor",
-        "TZuvexFlatComboCalendar.ShowToday", "TZuvexFlatComboCalendar.ShowTodayCircle",
-        "TZuDatePicker.Width", "TZuDatePicker.Height", "TZuDatePicker.ShowToday", "TZuDatePicker.ShowTodayCircle",
+        "TZuvexFlatComboCalendar.ShowToday",
+        "TZuvexFlatComboCalendar.ShowTodayCircle",
+        "TZuDatePicker.Width",
+        "TZuDatePicker.Height",
+        "TZuDatePicker.ShowToday",
+        "TZuDatePicker.ShowTodayCircle",
     };
     std::string unexpected, missing;
     for (const std::string& f : found)
@@ -97,15 +125,18 @@ TEST(Palette, KeyEventsArePublishedOnlyWhereTypingGoes) {
     const std::string all = "OnKeyDown OnKeyPress OnKeyUp";
     // The platform's own classes, then the palette's.
     const std::pair<const TClassInfo*, std::string> platform[] = {
-        {&TPanel::StaticClass(), ""},   {&TScrollBox::StaticClass(), ""}, {&TRadioGroup::StaticClass(), ""},
-        {&TEdit::StaticClass(), all},   {&TMaskEdit::StaticClass(), all}, {&TListBox::StaticClass(), all},
+        {&TPanel::StaticClass(), ""}, {&TScrollBox::StaticClass(), ""}, {&TRadioGroup::StaticClass(), ""},
+        {&TEdit::StaticClass(), all}, {&TMaskEdit::StaticClass(), all}, {&TListBox::StaticClass(), all},
         {&TForm::StaticClass(), all},
     };
     const std::map<std::string, std::string> palette = {
-        {"TZuFlatPanel", ""}, {"TZuvexSimpleSpeedButton", ""}, {"TZuvexFlatButton", ""}, {"TZuvexLabel", ""},
-        {"TZuvexCaption", ""}, {"TZuvexFlatEdit", all}, {"TZuFlatMaskEdit", ""}, {"TZuHotKey", ""},
-        {"TZuvexFlatComboForm", all}, {"TZuFlatComboPanel", ""}, {"TZuvexFlatComboBox", all},
-        {"TZuvexFlatComboCalendar", all}, {"TZuDatePicker", "OnKeyDown"},
+        {"TZuFlatPanel", ""},           {"TZuvexSimpleSpeedButton", ""},
+        {"TZuvexFlatButton", ""},       {"TZuvexLabel", ""},
+        {"TZuvexCaption", ""},          {"TZuvexFlatEdit", all},
+        {"TZuFlatMaskEdit", ""},        {"TZuHotKey", ""},
+        {"TZuvexFlatComboForm", all},   {"TZuFlatComboPanel", ""},
+        {"TZuvexFlatComboBox", all},    {"TZuvexFlatComboCalendar", all},
+        {"TZuDatePicker", "OnKeyDown"},
     };
     auto keyEvents = [](const TClassInfo& cls) {
         std::string found;
@@ -132,17 +163,17 @@ public:
 };
 
 const TClassInfo& TKeyForm::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TKeyForm>("TKeyForm", TForm::StaticClass(), [](TClassBuilder<TKeyForm>& c) {
-        c.Method("Box1KeyDown", &TKeyForm::Box1KeyDown);
-    });
+    static const TClassInfo info = MakeClassInfo<TKeyForm>(
+        "TKeyForm", TForm::StaticClass(),
+        [](TClassBuilder<TKeyForm>& c) { c.Method("Box1KeyDown", &TKeyForm::Box1KeyDown); });
     return info;
 }
 
 TEST(Palette, AFormFileGivesOnKeyDownToATypingControlAndNeverToAPanel) {
     RegisterPalette();
     const std::pair<const char*, bool> cases[] = {
-        {"TPanel", false}, {"TZuFlatPanel", false}, {"TZuHotKey", false}, {"TZuFlatComboPanel", false},
-        {"TZuFlatMaskEdit", false}, {"TEdit", true}, {"TZuvexFlatEdit", true}, {"TZuDatePicker", true},
+        {"TPanel", false},          {"TZuFlatPanel", false}, {"TZuHotKey", false},     {"TZuFlatComboPanel", false},
+        {"TZuFlatMaskEdit", false}, {"TEdit", true},         {"TZuvexFlatEdit", true}, {"TZuDatePicker", true},
     };
     for (const auto& [cls, accepted] : cases) {
         TKeyForm form(nullptr);

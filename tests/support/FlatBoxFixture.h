@@ -26,7 +26,8 @@ protected:
         Outside->SetBounds(200, 10, 50, 20);
         auto note = [this](const char* what) {
             return TNotifyEvent([this, what](TObject* s) {
-                Events.push_back(std::string(what) + " " + Col(Box->TControl::Color()) + (s == Box ? "" : " (wrong sender)"));
+                Events.push_back(std::string(what) + " " + Col(Box->TControl::Color()) +
+                                 (s == Box ? "" : " (wrong sender)"));
             });
         };
         Box->OnEnter = note("enter");

@@ -58,7 +58,8 @@ inline void SendMouse(TControl* c, QEvent::Type type, int x, int y, Qt::Keyboard
     ASSERT_NE(w, nullptr);
     const QPointF local(x, y);
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-                                      ? Qt::MouseButtons(Qt::NoButton) : Qt::MouseButtons(Qt::LeftButton);
+                                      ? Qt::MouseButtons(Qt::NoButton)
+                                      : Qt::MouseButtons(Qt::LeftButton);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, local, w->mapToGlobal(local), button, held, mods);
     QApplication::sendEvent(w, &e);

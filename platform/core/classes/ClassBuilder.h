@@ -35,12 +35,18 @@ T CheckedOrdinal(std::int64_t v) {
 template <class S>
 struct SetterArg : SetterArg<decltype(&S::operator())> {};
 template <class R, class K, class T>
-struct SetterArg<R (K::*)(T)> { using type = std::remove_cvref_t<T>; };
+struct SetterArg<R (K::*)(T)> {
+    using type = std::remove_cvref_t<T>;
+};
 template <class R, class K, class A, class T>
-struct SetterArg<R (K::*)(A, T) const> { using type = std::remove_cvref_t<T>; };
+struct SetterArg<R (K::*)(A, T) const> {
+    using type = std::remove_cvref_t<T>;
+};
 template <class K, class T>
     requires(!std::is_function_v<T>)
-struct SetterArg<T K::*> { using type = T; };
+struct SetterArg<T K::*> {
+    using type = T;
+};
 template <class S>
 using SetterArgT = typename SetterArg<S>::type;
 
@@ -61,9 +67,7 @@ public:
         p.storedDefault = def;
         p.isBool = std::is_same_v<SetterArgT<S>, bool>;
         p.getOrd = [get](TObject* o) { return static_cast<std::int64_t>(Read(get, o)); };
-        p.setOrd = [set](TObject* o, std::int64_t v) {
-            Write(set, o, CheckedOrdinal<SetterArgT<S>>(v));
-        };
+        p.setOrd = [set](TObject* o, std::int64_t v) { Write(set, o, CheckedOrdinal<SetterArgT<S>>(v)); };
         return Add(std::move(p));
     }
     template <class G, class S>
@@ -177,12 +181,12 @@ public:
     }
     template <class... Args>
     TClassBuilder& Method(const std::string& name, void (C::*method)(Args...)) {
-        info_.methods.push_back({name, [method, name](TObject* o) {
-                                     C* self = static_cast<C*>(o);
-                                     return std::any(TEvent<Args...>(
-                                         [self, method](Args... a) { (self->*method)(std::forward<Args>(a)...); },
-                                         name));
-                                 }});
+        info_.methods.push_back(
+            {name, [method, name](TObject* o) {
+                 C* self = static_cast<C*>(o);
+                 return std::any(
+                     TEvent<Args...>([self, method](Args... a) { (self->*method)(std::forward<Args>(a)...); }, name));
+             }});
         return *this;
     }
 
@@ -219,8 +223,7 @@ private:
 
 // Builds the class information of C once, from its parent's and a declaration function.
 template <class C>
-TClassInfo MakeClassInfo(const char* name, const TClassInfo& parent,
-                         void (*declare)(TClassBuilder<C>&) = nullptr) {
+TClassInfo MakeClassInfo(const char* name, const TClassInfo& parent, void (*declare)(TClassBuilder<C>&) = nullptr) {
     TClassInfo::Factory factory = nullptr;
     if constexpr (std::is_constructible_v<C, TComponent*> && !std::is_abstract_v<C>)
         factory = [](TComponent* owner) -> TComponent* { return new C(owner); };

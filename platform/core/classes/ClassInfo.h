@@ -91,6 +91,6 @@ private:
 };
 
 // Run-time class information for a class: put in its header's class body.
-#define DECLARE_CLASS_INFO                                      \
-    static const TClassInfo& StaticClass();                     \
+#define DECLARE_CLASS_INFO                  \
+    static const TClassInfo& StaticClass(); \
     const TClassInfo& ClassType() const override { return StaticClass(); }

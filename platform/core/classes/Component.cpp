@@ -47,8 +47,7 @@ void TComponent::SetName(const std::string& name) {
     if (!name.empty() && !IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
     if (owner_ && !name.empty()) {
         TComponent* same = owner_->FindComponent(name);
-        if (same && same != this)
-            throw EComponentError("A component named " + name + " already exists");
+        if (same && same != this) throw EComponentError("A component named " + name + " already exists");
     }
     if (owner_) owner_->Unindex(this);
     name_ = name;

@@ -21,7 +21,10 @@ public:
         for (auto f : flags) bits_ |= 1u << f;
     }
     bool Contains(TShiftFlag f) const { return bits_ & (1u << f); }
-    TShiftState& operator<<(TShiftFlag f) { bits_ |= 1u << f; return *this; }
+    TShiftState& operator<<(TShiftFlag f) {
+        bits_ |= 1u << f;
+        return *this;
+    }
     bool operator==(const TShiftState&) const = default;
     bool Empty() const { return bits_ == 0; }
 
@@ -38,8 +41,7 @@ public:
 
     TEvent() = default;
     TEvent(std::nullptr_t) {}
-    explicit TEvent(Function fn, std::string methodName = {})
-        : fn_(std::move(fn)), name_(std::move(methodName)) {}
+    explicit TEvent(Function fn, std::string methodName = {}) : fn_(std::move(fn)), name_(std::move(methodName)) {}
 
     template <class C>
     TEvent(C* object, void (C::*method)(Args...))
@@ -62,4 +64,3 @@ using TKeyPressEvent = TEvent<TObject*, char&>;
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
-

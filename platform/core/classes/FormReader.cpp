@@ -84,8 +84,8 @@ private:
         loaded_.push_back(c);
         c->SetName(node.name);
         if (!parent->InsertChild(c) && parent != root_)
-            Fail(node.line, parent->Name() + " (" + parent->ClassType().Name() + ") cannot hold " + node.name +
-                                " (" + node.className + ")");
+            Fail(node.line, parent->Name() + " (" + parent->ClassType().Name() + ") cannot hold " + node.name + " (" +
+                                node.className + ")");
         if (const TFieldInfo* field = root_->ClassType().FindField(node.name)) {
             if (!field->set(root_, c)) Fail(node.line, "field " + node.name + " is not of class " + node.className);
         }
@@ -118,9 +118,7 @@ private:
 
     void Assign(TObject* obj, const TPropInfo& info, const TFormProperty& p) {
         const TValue& v = p.value;
-        auto wrongKind = [&]() {
-            Fail(p.line, std::string(v.KindName()) + " is not a valid value for " + p.path);
-        };
+        auto wrongKind = [&]() { Fail(p.line, std::string(v.KindName()) + " is not a valid value for " + p.path); };
         switch (info.kind) {
             case TPropKind::Ordinal:
                 if (v.kind == TValue::Integer) {
@@ -185,8 +183,7 @@ private:
                 fixups_.push_back([this, obj, pi, name, line] {
                     TComponent* c = root_->Name() == name ? root_ : root_->FindComponent(name);
                     if (!c) Fail(line, "component " + name + " not found");
-                    if (!c->InheritsFrom(*pi->refClass))
-                        Fail(line, name + " is not a " + pi->refClass->Name());
+                    if (!c->InheritsFrom(*pi->refClass)) Fail(line, name + " is not a " + pi->refClass->Name());
                     pi->setRef(obj, c);
                 });
                 return;
@@ -199,8 +196,7 @@ private:
                     Fail(p.line, "method " + v.text + " does not fit the event " + p.path);
                 return;
             }
-            case TPropKind::Object:
-                Fail(p.line, p.path + " is an object; set its properties instead");
+            case TPropKind::Object: Fail(p.line, p.path + " is an object; set its properties instead");
         }
     }
 

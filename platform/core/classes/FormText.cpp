@@ -149,8 +149,9 @@ private:
         if (Peek() == '-' || Peek() == '+') Advance();
         if (!std::isdigit(static_cast<unsigned char>(Peek()))) Fail("expected digits after the sign");
         bool real = false;
-        while (!AtEnd() && (std::isdigit(static_cast<unsigned char>(Peek())) || Peek() == '.' || Peek() == 'e' ||
-                            Peek() == 'E' || ((Peek() == '-' || Peek() == '+') && (s_[pos_ - 1] == 'e' || s_[pos_ - 1] == 'E')))) {
+        while (!AtEnd() &&
+               (std::isdigit(static_cast<unsigned char>(Peek())) || Peek() == '.' || Peek() == 'e' || Peek() == 'E' ||
+                ((Peek() == '-' || Peek() == '+') && (s_[pos_ - 1] == 'e' || s_[pos_ - 1] == 'E')))) {
             if (!std::isdigit(static_cast<unsigned char>(Peek()))) real = true;
             Advance();
         }
@@ -271,10 +272,14 @@ private:
                 break;
             }
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else Fail(std::string("bad hex digit '") + c + "' in binary data");
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else
+                Fail(std::string("bad hex digit '") + c + "' in binary data");
             Advance();
             if (nibble < 0) {
                 nibble = d;

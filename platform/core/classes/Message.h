@@ -20,13 +20,13 @@ constexpr Cardinal CM_BASE = 0xB000;
 // has kAltKeyData set for Alt. The control whose caption has it acts and sets Result to 1.
 constexpr Cardinal CM_DIALOGCHAR = CM_BASE + 6;
 constexpr std::intptr_t kAltKeyData = 0x20000000;
-constexpr Cardinal CM_MOUSEENTER = CM_BASE + 19;     // the mouse came over a control
-constexpr Cardinal CM_MOUSELEAVE = CM_BASE + 20;     // and left it
+constexpr Cardinal CM_MOUSEENTER = CM_BASE + 19;  // the mouse came over a control
+constexpr Cardinal CM_MOUSELEAVE = CM_BASE + 20;  // and left it
 // To every control of a parent when a grouped speed button went down or changed its
 // group settings: WParam is the GroupIndex, LParam the button.
 constexpr Cardinal CM_BUTTONPRESSED = CM_BASE + 24;
-constexpr Cardinal CM_ENTER = CM_BASE + 26;          // focus-path enter notification
-constexpr Cardinal CM_EXIT = CM_BASE + 27;           // focus-path exit notification
+constexpr Cardinal CM_ENTER = CM_BASE + 26;  // focus-path enter notification
+constexpr Cardinal CM_EXIT = CM_BASE + 27;   // focus-path exit notification
 static_assert(CM_MOUSEENTER == 0xB013 && CM_MOUSELEAVE == 0xB014, "message maps compare these numbers");
 
 // The window system's request for a control's context menu: LParam is the screen point
@@ -34,9 +34,8 @@ static_assert(CM_MOUSEENTER == 0xB013 && CM_MOUSELEAVE == 0xB014, "message maps 
 constexpr Cardinal WM_CONTEXTMENU = 0x007B;
 
 // Virtual-key numbers.
-constexpr std::uint16_t VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10,
-                        VK_CONTROL = 0x11, VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
-                        VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
-                        VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
-                        VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D,
-                        VK_APPS = 0x5D, VK_F1 = 0x70, VK_F4 = 0x73, VK_F10 = 0x79, VK_F12 = 0x7B;
+constexpr std::uint16_t VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
+                        VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22,
+                        VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
+                        VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_APPS = 0x5D,
+                        VK_F1 = 0x70, VK_F4 = 0x73, VK_F10 = 0x79, VK_F12 = 0x7B;

@@ -7,14 +7,15 @@
 #include "platform/core/rtl/Exceptions.h"
 
 const TClassInfo& TStrings::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TStrings>("TStrings", TPersistent::StaticClass(), [](TClassBuilder<TStrings>& c) {
-        c.List("Strings", &TStrings::List, &TStrings::SetList);
-    });
+    static const TClassInfo info = MakeClassInfo<TStrings>(
+        "TStrings", TPersistent::StaticClass(),
+        [](TClassBuilder<TStrings>& c) { c.List("Strings", &TStrings::List, &TStrings::SetList); });
     return info;
 }
 
 const std::string& TStrings::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count())
+        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
     return items_[static_cast<size_t>(index)];
 }
 

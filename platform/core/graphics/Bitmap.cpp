@@ -14,9 +14,9 @@ std::map<std::uintptr_t, std::vector<std::uint8_t>>& LooseHandles() {
 }  // namespace
 
 const TClassInfo& TBitmap::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TBitmap>("TBitmap", TPersistent::StaticClass(), [](TClassBuilder<TBitmap>& c) {
-        c.Binary("Data", &TBitmap::Data, &TBitmap::SetData);
-    });
+    static const TClassInfo info = MakeClassInfo<TBitmap>(
+        "TBitmap", TPersistent::StaticClass(),
+        [](TClassBuilder<TBitmap>& c) { c.Binary("Data", &TBitmap::Data, &TBitmap::SetData); });
     return info;
 }
 

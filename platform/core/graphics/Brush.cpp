@@ -6,10 +6,11 @@ const TIdentMap kBrushStyles{{{"bsSolid", bsSolid}, {"bsClear", bsClear}}};
 }
 
 const TClassInfo& TBrush::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TBrush>("TBrush", TPersistent::StaticClass(), [](TClassBuilder<TBrush>& c) {
-        c.Ord("Color", &TBrush::Color, &TBrush::SetColor, clWhite, &ColorIdents())
-            .Enum("Style", &TBrush::Style, &TBrush::SetStyle, kBrushStyles, bsSolid);
-    });
+    static const TClassInfo info = MakeClassInfo<TBrush>(
+        "TBrush", TPersistent::StaticClass(), [](TClassBuilder<TBrush>& c) {
+            c.Ord("Color", &TBrush::Color, &TBrush::SetColor, clWhite, &ColorIdents())
+                .Enum("Style", &TBrush::Style, &TBrush::SetStyle, kBrushStyles, bsSolid);
+        });
     return info;
 }
 
@@ -20,7 +21,12 @@ void TBrush::SetColor(TColor v) {
     Changed();
 }
 
-void TBrush::SetStyle(TBrushStyle v) { if (v != style_) { style_ = v; Changed(); } }
+void TBrush::SetStyle(TBrushStyle v) {
+    if (v != style_) {
+        style_ = v;
+        Changed();
+    }
+}
 
 void TBrush::Assign(const TBrush& o) {
     color_ = o.color_;

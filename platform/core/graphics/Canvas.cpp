@@ -21,9 +21,11 @@ void TCanvas::Frame3D(TRect& r, TColor topLeft, TColor bottomRight, int width) {
     // the edge of the outer rectangle shrunk by i.
     const TRect clip = ClipRect();
     const std::int64_t firstSeen = std::min({std::int64_t{clip.Left} - outer.Left, std::int64_t{clip.Top} - outer.Top,
-                                             std::int64_t{outer.Right} - clip.Right, std::int64_t{outer.Bottom} - clip.Bottom});
-    const std::int64_t pastSeen = std::min({std::int64_t{clip.Right} - outer.Left, std::int64_t{outer.Right} - clip.Left,
-                                            std::int64_t{clip.Bottom} - outer.Top, std::int64_t{outer.Bottom} - clip.Top});
+                                             std::int64_t{outer.Right} - clip.Right,
+                                             std::int64_t{outer.Bottom} - clip.Bottom});
+    const std::int64_t pastSeen = std::min(
+        {std::int64_t{clip.Right} - outer.Left, std::int64_t{outer.Right} - clip.Left,
+         std::int64_t{clip.Bottom} - outer.Top, std::int64_t{outer.Bottom} - clip.Top});
     const std::int64_t begin = std::clamp<std::int64_t>(firstSeen, 0, rings);
     const std::int64_t end = std::clamp<std::int64_t>(pastSeen, begin, rings);
     TRect ring = outer.Deflated(SaturatedInt(begin));

@@ -11,8 +11,15 @@ class TBitmap;
 
 // Text layout flags for DrawText.
 enum : unsigned {
-    DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
-    DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_NOPREFIX = 0x800, DT_CALCRECT = 0x400,
+    DT_LEFT = 0x0,
+    DT_CENTER = 0x1,
+    DT_RIGHT = 0x2,
+    DT_VCENTER = 0x4,
+    DT_BOTTOM = 0x8,
+    DT_WORDBREAK = 0x10,
+    DT_SINGLELINE = 0x20,
+    DT_NOPREFIX = 0x800,
+    DT_CALCRECT = 0x400,
 };
 
 class TCanvas {
@@ -23,10 +30,10 @@ public:
     TBrush Brush;
     TFont Font;
 
-    virtual void FillRect(const TRect& r) = 0;                  // with Brush
+    virtual void FillRect(const TRect& r) = 0;                             // with Brush
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;  // Pen outline, Brush fill
     virtual void MoveTo(int x, int y) = 0;
-    virtual void LineTo(int x, int y) = 0;                      // excludes the end point
+    virtual void LineTo(int x, int y) = 0;  // excludes the end point
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     // Draws (or with DT_CALCRECT measures) text inside r; '&' marks an accelerator
     // unless DT_NOPREFIX. Returns the height of the text.

@@ -3,20 +3,21 @@
 #include "platform/core/rtl/Saturated.h"
 
 namespace {
-const TIdentMap kStyleNames{{{"fsBold", fsBold}, {"fsItalic", fsItalic},
-                             {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}};
-const TIdentMap kCharsetNames{{{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET},
-                               {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}}};
+const TIdentMap kStyleNames{
+    {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}};
+const TIdentMap kCharsetNames{
+    {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}}};
 }  // namespace
 
 const TClassInfo& TFont::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TFont>("TFont", TPersistent::StaticClass(), [](TClassBuilder<TFont>& c) {
-        c.Ord("Charset", &TFont::Charset, &TFont::SetCharset, std::nullopt, &kCharsetNames)
-            .Ord("Color", &TFont::Color, &TFont::SetColor, std::nullopt, &ColorIdents())
-            .Ord("Height", &TFont::Height, &TFont::SetHeight)
-            .Str("Name", &TFont::Name, &TFont::SetName)
-            .Set("Style", &TFont::Style, &TFont::SetStyle, kStyleNames);
-    });
+    static const TClassInfo info = MakeClassInfo<TFont>(
+        "TFont", TPersistent::StaticClass(), [](TClassBuilder<TFont>& c) {
+            c.Ord("Charset", &TFont::Charset, &TFont::SetCharset, std::nullopt, &kCharsetNames)
+                .Ord("Color", &TFont::Color, &TFont::SetColor, std::nullopt, &ColorIdents())
+                .Ord("Height", &TFont::Height, &TFont::SetHeight)
+                .Str("Name", &TFont::Name, &TFont::SetName)
+                .Set("Style", &TFont::Style, &TFont::SetStyle, kStyleNames);
+        });
     return info;
 }
 
@@ -34,9 +35,7 @@ void TFont::SetHeight(int v) {
 
 int TFont::Size() const { return SaturatedInt(-std::int64_t{height_} * 72 / ScreenPixelsPerInch); }
 
-void TFont::SetSize(int points) {
-    SetHeight(SaturatedInt(-(std::int64_t{points} * ScreenPixelsPerInch + 36) / 72));
-}
+void TFont::SetSize(int points) { SetHeight(SaturatedInt(-(std::int64_t{points} * ScreenPixelsPerInch + 36) / 72)); }
 
 void TFont::SetColor(TColor v) {
     if (v == color_) return;

@@ -2,11 +2,12 @@
 #include "platform/core/classes/ClassBuilder.h"
 
 const TClassInfo& TImageList::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TImageList>("TImageList", TComponent::StaticClass(), [](TClassBuilder<TImageList>& c) {
-        c.Ord("Height", &TImageList::Height, &TImageList::SetHeight, 16)
-            .Ord("Width", &TImageList::Width, &TImageList::SetWidth, 16)
-            .Binary("Bitmap", &TImageList::StripData, &TImageList::SetStripData);
-    });
+    static const TClassInfo info = MakeClassInfo<TImageList>(
+        "TImageList", TComponent::StaticClass(), [](TClassBuilder<TImageList>& c) {
+            c.Ord("Height", &TImageList::Height, &TImageList::SetHeight, 16)
+                .Ord("Width", &TImageList::Width, &TImageList::SetWidth, 16)
+                .Binary("Bitmap", &TImageList::StripData, &TImageList::SetStripData);
+        });
     return info;
 }
 

@@ -2,8 +2,12 @@
 #include "platform/core/classes/ClassBuilder.h"
 
 namespace {
-const TIdentMap kPenStyles{{{"psSolid", psSolid}, {"psDash", psDash}, {"psDot", psDot},
-                            {"psDashDot", psDashDot}, {"psDashDotDot", psDashDotDot}, {"psClear", psClear}}};
+const TIdentMap kPenStyles{{{"psSolid", psSolid},
+                            {"psDash", psDash},
+                            {"psDot", psDot},
+                            {"psDashDot", psDashDot},
+                            {"psDashDotDot", psDashDotDot},
+                            {"psClear", psClear}}};
 }
 
 const TClassInfo& TPen::StaticClass() {
@@ -15,9 +19,24 @@ const TClassInfo& TPen::StaticClass() {
     return info;
 }
 
-void TPen::SetColor(TColor v) { if (v != color_) { color_ = v; Changed(); } }
-void TPen::SetWidth(int v) { if (v != width_) { width_ = v; Changed(); } }
-void TPen::SetStyle(TPenStyle v) { if (v != style_) { style_ = v; Changed(); } }
+void TPen::SetColor(TColor v) {
+    if (v != color_) {
+        color_ = v;
+        Changed();
+    }
+}
+void TPen::SetWidth(int v) {
+    if (v != width_) {
+        width_ = v;
+        Changed();
+    }
+}
+void TPen::SetStyle(TPenStyle v) {
+    if (v != style_) {
+        style_ = v;
+        Changed();
+    }
+}
 
 void TPen::Assign(const TPen& o) {
     color_ = o.color_;

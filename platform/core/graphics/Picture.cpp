@@ -2,14 +2,15 @@
 #include "platform/core/classes/ClassBuilder.h"
 
 const TClassInfo& TPicture::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TPicture>("TPicture", TPersistent::StaticClass(), [](TClassBuilder<TPicture>& c) {
-        c.Binary("Data", &TPicture::Data, &TPicture::SetData)
-            // The size follows from the data: shown, never written, a written one ignored.
-            .Ord("Width", &TPicture::Width, [](TPicture*, int) {})
-            .StoredWhen([](TPicture*) { return false; })
-            .Ord("Height", &TPicture::Height, [](TPicture*, int) {})
-            .StoredWhen([](TPicture*) { return false; });
-    });
+    static const TClassInfo info = MakeClassInfo<TPicture>(
+        "TPicture", TPersistent::StaticClass(), [](TClassBuilder<TPicture>& c) {
+            c.Binary("Data", &TPicture::Data, &TPicture::SetData)
+                // The size follows from the data: shown, never written, a written one ignored.
+                .Ord("Width", &TPicture::Width, [](TPicture*, int) {})
+                .StoredWhen([](TPicture*) { return false; })
+                .Ord("Height", &TPicture::Height, [](TPicture*, int) {})
+                .StoredWhen([](TPicture*) { return false; });
+        });
     return info;
 }
 

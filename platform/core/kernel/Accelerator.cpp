@@ -34,8 +34,10 @@ std::string AcceleratorText(const std::string& caption) {
 std::string StripAccelChars(const std::string& caption) {
     std::string text;
     for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        else if (caption[i] == '&') continue;
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == '&')
+            continue;
         text += caption[i];
     }
     return text;

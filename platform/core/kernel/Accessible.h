@@ -10,8 +10,24 @@
 class TControl;
 
 enum TAccessibleRole {
-    arPane, arClient, arWindow, arDialog, arPopup, arStaticText, arPushButton, arRadioButton, arCheckBox, arLink,
-    arProgressBar, arGraphic, arGrouping, arList, arListItem, arTable, arCell, arScrollBar
+    arPane,
+    arClient,
+    arWindow,
+    arDialog,
+    arPopup,
+    arStaticText,
+    arPushButton,
+    arRadioButton,
+    arCheckBox,
+    arLink,
+    arProgressBar,
+    arGraphic,
+    arGrouping,
+    arList,
+    arListItem,
+    arTable,
+    arCell,
+    arScrollBar
 };
 
 struct TAccessibleValue {
@@ -34,18 +50,18 @@ struct TAccessibleInfo {
     std::string Name;         // as it reads: without accelerator marks
     std::string Accelerator;  // "Alt+S", or empty
     bool Disabled = false;
-    bool Pressed = false;     // held down, or a grouped button that stays down
-    bool Checkable = false;   // a grouped button: checked while it is down
+    bool Pressed = false;    // held down, or a grouped button that stays down
+    bool Checkable = false;  // a grouped button: checked while it is down
     bool Checked = false;
     bool Selected = false;
-    bool ReadOnly = false;    // shows a value the user cannot change
-    bool Pressable = false;   // has a default action, run by TControl::AccessiblePress
+    bool ReadOnly = false;   // shows a value the user cannot change
+    bool Pressable = false;  // has a default action, run by TControl::AccessiblePress
     // The inner controls are the control's look, not objects of their own.
     bool ChildrenPresentational = false;
     std::optional<TAccessibleValue> Value;
-    std::string ValueText;    // the value as it reads, when a number alone says too little
-    const TControl* LabelFor = nullptr;     // a label: the control it names
+    std::string ValueText;                    // the value as it reads, when a number alone says too little
+    const TControl* LabelFor = nullptr;       // a label: the control it names
     std::vector<const TControl*> LabelledBy;  // filled in by TControl::Accessible
-    std::vector<TAccessibleItem> Items;  // after the child controls
-    bool Selectable = false;             // the items are chosen (a list, a calendar)
+    std::vector<TAccessibleItem> Items;       // after the child controls
+    bool Selectable = false;                  // the items are chosen (a list, a calendar)
 };

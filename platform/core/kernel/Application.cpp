@@ -29,15 +29,19 @@ void TApplication::Run() {
     if (terminated_) return;
     if (mainForm_) Guard([this] { mainForm_->Show(); });
     if (Deferring()) {
-        if (WidgetSet()) WidgetSet()->AfterFirstFrame([this] { FirstFrameDone(); });
-        else FirstFrameDone();
+        if (WidgetSet())
+            WidgetSet()->AfterFirstFrame([this] { FirstFrameDone(); });
+        else
+            FirstFrameDone();
     }
     if (WidgetSet() && !terminated_) WidgetSet()->Run();
 }
 
 void TApplication::WhenShown(std::function<void()> fn) {
-    if (Deferring()) whenShown_.push_back(std::move(fn));
-    else Guard(fn);
+    if (Deferring())
+        whenShown_.push_back(std::move(fn));
+    else
+        Guard(fn);
 }
 
 void TApplication::FirstFrameDone() {

@@ -12,8 +12,8 @@
 class TControl;
 class TCustomForm;
 
-constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNO = 0x4, MB_ICONERROR = 0x10,
-                   MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40;
+constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNO = 0x4, MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20,
+                   MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40;
 constexpr int IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
 
 class TApplication : public TComponent {
@@ -58,8 +58,8 @@ public:
     void Minimize();
     void Restore();
     std::function<void()> MinimizeRoute, RestoreRoute;
-    void HideWindows();   // every shown form leaves the screen
-    void ShowWindows();   // and comes back, in front
+    void HideWindows();  // every shown form leaves the screen
+    void ShowWindows();  // and comes back, in front
     const std::string& IconName() const { return iconName_; }
     void SetIconName(const std::string& name) { iconName_ = name; }
 

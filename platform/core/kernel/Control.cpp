@@ -12,41 +12,47 @@
 #include "platform/core/rtl/Saturated.h"
 
 const TIdentMap& AlignIdents() {
-    static const TIdentMap map{{{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
-                                {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}}};
+    static const TIdentMap map{{{"alNone", alNone},
+                                {"alTop", alTop},
+                                {"alBottom", alBottom},
+                                {"alLeft", alLeft},
+                                {"alRight", alRight},
+                                {"alClient", alClient}}};
     return map;
 }
 
 const TClassInfo& TControl::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TControl>("TControl", TComponent::StaticClass(), [](TClassBuilder<TControl>& c) {
-        c.Ord("Left", &TControl::Left, &TControl::SetLeft)
-            .Ord("Top", &TControl::Top, &TControl::SetTop)
-            .Ord("Width", &TControl::Width, &TControl::SetWidth)
-            .Ord("Height", &TControl::Height, &TControl::SetHeight)
-            .Enum("Align", &TControl::Align, &TControl::SetAlign, AlignIdents(), alNone)
-            .Ord("Color", &TControl::Color, &TControl::SetColor, std::nullopt, &ColorIdents())
-            .StoredWhen([](TControl* o) { return !o->ParentColor(); })
-            .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
-            .Obj("Font", [](TControl* o) { return o->Font(); })
-            .StoredWhen([](TControl* o) { return !o->ParentFont(); })
-            .Ord("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
-            .Ord("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, &CursorIdents())
-            .Str("Hint", &TControl::Hint, &TControl::SetHint)
-            .Str("AccessibleName", &TControl::AccessibleName, &TControl::SetAccessibleName)
-            .Ord("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
-            .StoredWhen([](TControl* o) { return !o->ParentShowHint(); })
-            .Ord("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true)
-            .Ord("Visible", &TControl::Visible, &TControl::SetVisible, true)
-            .Ord("Enabled", [](TControl* o) { return o->Enabled(); },
-                 [](TControl* o, bool v) { o->SetEnabled(v); }, true)
-            .Ref<TPopupMenu>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
-            .Event("OnClick", &TControl::OnClick, &TControl::OnClick)
-            .Event("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick)
-            .Event("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown)
-            .Event("OnMouseMove", &TControl::OnMouseMove, &TControl::OnMouseMove)
-            .Event("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp)
-            .Event("OnResize", &TControl::OnResize, &TControl::OnResize);
-    });
+    static const TClassInfo info = MakeClassInfo<TControl>(
+        "TControl", TComponent::StaticClass(), [](TClassBuilder<TControl>& c) {
+            c.Ord("Left", &TControl::Left, &TControl::SetLeft)
+                .Ord("Top", &TControl::Top, &TControl::SetTop)
+                .Ord("Width", &TControl::Width, &TControl::SetWidth)
+                .Ord("Height", &TControl::Height, &TControl::SetHeight)
+                .Enum("Align", &TControl::Align, &TControl::SetAlign, AlignIdents(), alNone)
+                .Ord("Color", &TControl::Color, &TControl::SetColor, std::nullopt, &ColorIdents())
+                .StoredWhen([](TControl* o) { return !o->ParentColor(); })
+                .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+                .Obj("Font", [](TControl* o) { return o->Font(); })
+                .StoredWhen([](TControl* o) { return !o->ParentFont(); })
+                .Ord("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
+                .Ord("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, &CursorIdents())
+                .Str("Hint", &TControl::Hint, &TControl::SetHint)
+                .Str("AccessibleName", &TControl::AccessibleName, &TControl::SetAccessibleName)
+                .Ord("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+                .StoredWhen([](TControl* o) { return !o->ParentShowHint(); })
+                .Ord("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true)
+                .Ord("Visible", &TControl::Visible, &TControl::SetVisible, true)
+                .Ord(
+                    "Enabled", [](TControl* o) { return o->Enabled(); }, [](TControl* o, bool v) { o->SetEnabled(v); },
+                    true)
+                .Ref<TPopupMenu>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
+                .Event("OnClick", &TControl::OnClick, &TControl::OnClick)
+                .Event("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick)
+                .Event("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown)
+                .Event("OnMouseMove", &TControl::OnMouseMove, &TControl::OnMouseMove)
+                .Event("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp)
+                .Event("OnResize", &TControl::OnResize, &TControl::OnResize);
+        });
     return info;
 }
 
@@ -332,8 +338,7 @@ void TControl::Dispatch(void* message) {
         case WM_CONTEXTMENU:
             if (ContextMenu(m->LParam)) m->Result = 1;
             return;
-        default:
-            TComponent::Dispatch(message);
+        default: TComponent::Dispatch(message);
     }
 }
 

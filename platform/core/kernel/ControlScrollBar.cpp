@@ -15,7 +15,8 @@ const TClassInfo& TControlScrollBar::StaticClass() {
             c.Ord("Increment", &TControlScrollBar::Increment, &TControlScrollBar::SetIncrement, 8)
                 .Ord("Position", &TControlScrollBar::Position, &TControlScrollBar::SetPosition, 0)
                 .Ord("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange, 0)
-                .Enum("Style", &TControlScrollBar::Style, &TControlScrollBar::SetStyle, ScrollBarStyleIdents(), ssRegular)
+                .Enum("Style", &TControlScrollBar::Style, &TControlScrollBar::SetStyle, ScrollBarStyleIdents(),
+                      ssRegular)
                 .Ord("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible, true);
         });
     return info;

@@ -9,43 +9,51 @@
 #include "platform/core/widgetset/WidgetSet.h"
 
 namespace {
-const TIdentMap kBorderIcons{{{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
-                              {"biMaximize", biMaximize}, {"biHelp", biHelp}}};
-const TIdentMap kPositions{{{"poDesigned", poDesigned}, {"poDefault", poDefault},
-                            {"poDefaultPosOnly", poDefaultPosOnly}, {"poDefaultSizeOnly", poDefaultSizeOnly},
-                            {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter},
-                            {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter}}};
+const TIdentMap kBorderIcons{
+    {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}, {"biHelp", biHelp}}};
+const TIdentMap kPositions{{{"poDesigned", poDesigned},
+                            {"poDefault", poDefault},
+                            {"poDefaultPosOnly", poDefaultPosOnly},
+                            {"poDefaultSizeOnly", poDefaultSizeOnly},
+                            {"poScreenCenter", poScreenCenter},
+                            {"poDesktopCenter", poDesktopCenter},
+                            {"poMainFormCenter", poMainFormCenter},
+                            {"poOwnerFormCenter", poOwnerFormCenter}}};
 }  // namespace
 
 const TClassInfo& TCustomForm::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TCustomForm>("TCustomForm", TWinControl::StaticClass(), [](TClassBuilder<TCustomForm>& c) {
-        c.Str("Caption", &TControl::Caption, &TControl::SetCaption)
-            .Enum("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle, BorderStyleIdents(), bsSizeable)
-            .Set("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons, kBorderIcons,
-                 TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Mask())
-            .Ord("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0)
-            .Ord("ClientWidth", [](TCustomForm* f) { return f->ClientWidth(); },
-                 [](TCustomForm* f, int v) { f->SetClientWidth(v); })
-            .Ord("ClientHeight", [](TCustomForm* f) { return f->ClientHeight(); },
-                 [](TCustomForm* f, int v) { f->SetClientHeight(v); })
-            .Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition, kPositions, poDesigned)
-            .Ord("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled, true)
-            .Ord("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false)
-            .Obj("HorzScrollBar", &TCustomForm::HorzScrollBar)
-            .Obj("VertScrollBar", &TCustomForm::VertScrollBar)
-            .Ord("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder)
-            .Ord("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch, 96)
-            .Ord("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight, 13)
-            .Ref<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
-            .Event("OnClose", &TCustomForm::OnClose, &TCustomForm::OnClose)
-            .Event("OnCreate", &TCustomForm::OnCreate, &TCustomForm::OnCreate)
-            .Event("OnDestroy", &TCustomForm::OnDestroy, &TCustomForm::OnDestroy)
-            .Event("OnShow", &TCustomForm::OnShow, &TCustomForm::OnShow)
-            .Event("OnHide", &TCustomForm::OnHide, &TCustomForm::OnHide)
-            .Event("OnActivate", &TCustomForm::OnActivate, &TCustomForm::OnActivate)
-            .Event("OnDeactivate", &TCustomForm::OnDeactivate, &TCustomForm::OnDeactivate);
-        PublishKeyEvents(c);
-    });
+    static const TClassInfo info = MakeClassInfo<TCustomForm>(
+        "TCustomForm", TWinControl::StaticClass(), [](TClassBuilder<TCustomForm>& c) {
+            c.Str("Caption", &TControl::Caption, &TControl::SetCaption)
+                .Enum("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle, BorderStyleIdents(),
+                      bsSizeable)
+                .Set("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons, kBorderIcons,
+                     TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Mask())
+                .Ord("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0)
+                .Ord(
+                    "ClientWidth", [](TCustomForm* f) { return f->ClientWidth(); },
+                    [](TCustomForm* f, int v) { f->SetClientWidth(v); })
+                .Ord(
+                    "ClientHeight", [](TCustomForm* f) { return f->ClientHeight(); },
+                    [](TCustomForm* f, int v) { f->SetClientHeight(v); })
+                .Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition, kPositions, poDesigned)
+                .Ord("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled, true)
+                .Ord("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false)
+                .Obj("HorzScrollBar", &TCustomForm::HorzScrollBar)
+                .Obj("VertScrollBar", &TCustomForm::VertScrollBar)
+                .Ord("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder)
+                .Ord("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch, 96)
+                .Ord("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight, 13)
+                .Ref<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
+                .Event("OnClose", &TCustomForm::OnClose, &TCustomForm::OnClose)
+                .Event("OnCreate", &TCustomForm::OnCreate, &TCustomForm::OnCreate)
+                .Event("OnDestroy", &TCustomForm::OnDestroy, &TCustomForm::OnDestroy)
+                .Event("OnShow", &TCustomForm::OnShow, &TCustomForm::OnShow)
+                .Event("OnHide", &TCustomForm::OnHide, &TCustomForm::OnHide)
+                .Event("OnActivate", &TCustomForm::OnActivate, &TCustomForm::OnActivate)
+                .Event("OnDeactivate", &TCustomForm::OnDeactivate, &TCustomForm::OnDeactivate);
+            PublishKeyEvents(c);
+        });
     return info;
 }
 
@@ -86,8 +94,7 @@ bool TCustomForm::ToolWindow() { return StyleFlags().toolWindow; }
 TCustomForm* TCustomForm::OwnerForm() const {
     for (TComponent* c = Owner(); c; c = c->Owner()) {
         if (auto* form = dynamic_cast<TCustomForm*>(c)) return form;
-        if (auto* control = dynamic_cast<TControl*>(c); control && control->ParentForm())
-            return control->ParentForm();
+        if (auto* control = dynamic_cast<TControl*>(c); control && control->ParentForm()) return control->ParentForm();
     }
     TCustomForm* main = Application ? Application->MainForm() : nullptr;
     return main != this ? main : nullptr;
@@ -103,8 +110,7 @@ TFormStyleFlags TCustomForm::StyleFlags() {
     s.minimizeBox = s.systemMenu && borderIcons_.Contains(biMinimize) && borderStyle_ != bsDialog &&
                     borderStyle_ != bsToolWindow && borderStyle_ != bsSizeToolWin;
     s.maximizeBox = s.minimizeBox && borderIcons_.Contains(biMaximize) && borderStyle_ == bsSizeable;
-    s.toolWindow = (params.ExStyle & WS_EX_TOOLWINDOW) || borderStyle_ == bsToolWindow ||
-                   borderStyle_ == bsSizeToolWin;
+    s.toolWindow = (params.ExStyle & WS_EX_TOOLWINDOW) || borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
     return s;
 }
 

@@ -2,15 +2,16 @@
 #include "platform/core/classes/ClassBuilder.h"
 
 const TClassInfo& TMenuItem::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TMenuItem>("TMenuItem", TComponent::StaticClass(), [](TClassBuilder<TMenuItem>& c) {
-        c.Str("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
-            .Ord("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false)
-            .Ord("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
-            .Ord("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex, -1)
-            .Ord("ShortCut", &TMenuItem::ShortCutValue, &TMenuItem::SetShortCut, 0)
-            .Ord("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
-            .Event("OnClick", &TMenuItem::OnClick, &TMenuItem::OnClick);
-    });
+    static const TClassInfo info = MakeClassInfo<TMenuItem>(
+        "TMenuItem", TComponent::StaticClass(), [](TClassBuilder<TMenuItem>& c) {
+            c.Str("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
+                .Ord("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false)
+                .Ord("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
+                .Ord("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex, -1)
+                .Ord("ShortCut", &TMenuItem::ShortCutValue, &TMenuItem::SetShortCut, 0)
+                .Ord("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
+                .Event("OnClick", &TMenuItem::OnClick, &TMenuItem::OnClick);
+        });
     return info;
 }
 
@@ -46,7 +47,6 @@ bool TMenuItem::RunShortCut(TShortCut shortCut) {
     }
     return false;
 }
-
 
 void TMenuItem::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
     for (TMenuItem* item : std::vector<TMenuItem*>(items_))

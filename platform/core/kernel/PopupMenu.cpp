@@ -4,10 +4,11 @@
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TClassInfo& TPopupMenu::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TPopupMenu>("TPopupMenu", TComponent::StaticClass(), [](TClassBuilder<TPopupMenu>& c) {
-        c.Ref<TImageList>("Images", &TPopupMenu::Images, &TPopupMenu::SetImages)
-            .Event("OnPopup", &TPopupMenu::OnPopup, &TPopupMenu::OnPopup);
-    });
+    static const TClassInfo info = MakeClassInfo<TPopupMenu>(
+        "TPopupMenu", TComponent::StaticClass(), [](TClassBuilder<TPopupMenu>& c) {
+            c.Ref<TImageList>("Images", &TPopupMenu::Images, &TPopupMenu::SetImages)
+                .Event("OnPopup", &TPopupMenu::OnPopup, &TPopupMenu::OnPopup);
+        });
     return info;
 }
 

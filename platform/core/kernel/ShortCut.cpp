@@ -53,7 +53,8 @@ std::string KeyName(int key) {
 bool SameText(const std::string& a, const char* b) {
     size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
     return i == a.size() && !b[i];
 }
 
@@ -88,10 +89,14 @@ TShortCut TextToShortCut(const std::string& text) {
         if (plus == std::string::npos || plus == 0) break;
         const std::string word = rest.substr(0, plus);
         TShortCut flag = 0;
-        if (SameText(word, "Ctrl")) flag = scCtrl;
-        else if (SameText(word, "Alt")) flag = scAlt;
-        else if (SameText(word, "Shift")) flag = scShift;
-        else break;
+        if (SameText(word, "Ctrl"))
+            flag = scCtrl;
+        else if (SameText(word, "Alt"))
+            flag = scAlt;
+        else if (SameText(word, "Shift"))
+            flag = scShift;
+        else
+            break;
         if (bits & flag) return 0;
         bits |= flag;
         rest = rest.substr(plus + 1);

@@ -10,15 +10,16 @@
 #include "platform/core/kernel/PopupMenu.h"
 
 const TClassInfo& TWinControl::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TWinControl>("TWinControl", TControl::StaticClass(), [](TClassBuilder<TWinControl>& c) {
-        c.Ord("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
-            .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
-            .Ord("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
-            .StoredWhen([](TWinControl* o) { return !o->ParentCtl3D(); })
-            .Ord("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D, true)
-            .Event("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter)
-            .Event("OnExit", &TWinControl::OnExit, &TWinControl::OnExit);
-    });
+    static const TClassInfo info = MakeClassInfo<TWinControl>(
+        "TWinControl", TControl::StaticClass(), [](TClassBuilder<TWinControl>& c) {
+            c.Ord("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
+                .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+                .Ord("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
+                .StoredWhen([](TWinControl* o) { return !o->ParentCtl3D(); })
+                .Ord("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D, true)
+                .Event("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter)
+                .Event("OnExit", &TWinControl::OnExit, &TWinControl::OnExit);
+        });
     return info;
 }
 
@@ -173,8 +174,7 @@ void TWinControl::SetTabOrder(short v) {
     // Windowed children keep the tab order as their relative order in the list.
     std::vector<TControl*> reordered;
     size_t next = 0;
-    for (TControl* c : parent->controls_)
-        reordered.push_back(dynamic_cast<TWinControl*>(c) ? list[next++] : c);
+    for (TControl* c : parent->controls_) reordered.push_back(dynamic_cast<TWinControl*>(c) ? list[next++] : c);
     parent->controls_ = std::move(reordered);
 }
 
@@ -256,7 +256,8 @@ bool TWinControl::KeyDownFromPeer(Word& key, TShiftState shift) {
     }
     // Alt with a letter or digit: the window's controls may have it as an accelerator.
     const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-    if (letter && shift.Contains(ssAlt) && !shift.Contains(ssCtrl) && form && form->Perform(CM_DIALOGCHAR, key, kAltKeyData)) {
+    if (letter && shift.Contains(ssAlt) && !shift.Contains(ssCtrl) && form &&
+        form->Perform(CM_DIALOGCHAR, key, kAltKeyData)) {
         key = 0;
         return false;
     }

@@ -46,8 +46,7 @@ SYSTEMTIME TClockSource::LocalTime() const {
     st.wHour = static_cast<std::uint16_t>(tm.tm_hour);
     st.wMinute = static_cast<std::uint16_t>(tm.tm_min);
     st.wSecond = static_cast<std::uint16_t>(tm.tm_sec);
-    st.wMilliseconds = static_cast<std::uint16_t>(
-        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    st.wMilliseconds = static_cast<std::uint16_t>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     return st;
 }
 

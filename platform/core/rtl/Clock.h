@@ -4,8 +4,8 @@
 #include <cstdint>
 
 struct SYSTEMTIME {
-    std::uint16_t wYear = 0, wMonth = 0, wDayOfWeek = 0, wDay = 0, wHour = 0, wMinute = 0,
-                  wSecond = 0, wMilliseconds = 0;
+    std::uint16_t wYear = 0, wMonth = 0, wDayOfWeek = 0, wDay = 0, wHour = 0, wMinute = 0, wSecond = 0,
+                  wMilliseconds = 0;
 };
 
 class TClockSource {
@@ -14,9 +14,9 @@ public:
     virtual std::int64_t MonotonicMs() const;  // milliseconds, never goes back; stops while asleep
     // The same in nanoseconds; a source that speaks milliseconds only gives those.
     virtual std::int64_t MonotonicNs() const { return MonotonicMs() * 1'000'000; }
-    virtual std::int64_t BootTimeMs() const;   // the same, counting the time asleep too
-    virtual SYSTEMTIME LocalTime() const;      // the local date and time of day, in the zone set now
-    virtual std::int64_t EpochMs() const;      // milliseconds since 1970 (UTC), as the wall clock reads
+    virtual std::int64_t BootTimeMs() const;  // the same, counting the time asleep too
+    virtual SYSTEMTIME LocalTime() const;     // the local date and time of day, in the zone set now
+    virtual std::int64_t EpochMs() const;     // milliseconds since 1970 (UTC), as the wall clock reads
 };
 
 // The clock in use; SetClockSource(nullptr) restores the system's.

@@ -23,8 +23,7 @@ bool SplitDateTime(TDateTime dt, long long& dayNumber, long long& msOfDay) {
     return dayNumber >= 1 && dayNumber <= kMaxDayNumber;
 }
 
-void DayNumberToDate(long long dayNumber, unsigned short& year, unsigned short& month,
-                     unsigned short& day) {
+void DayNumberToDate(long long dayNumber, unsigned short& year, unsigned short& month, unsigned short& day) {
     constexpr long long kD1 = 365, kD4 = kD1 * 4 + 1, kD100 = kD4 * 25 - 1, kD400 = kD100 * 4 + 1;
     long long t = dayNumber - 1;
     long long y = 1 + t / kD400 * 400;
@@ -45,8 +44,7 @@ void DayNumberToDate(long long dayNumber, unsigned short& year, unsigned short& 
     day = static_cast<unsigned short>(t + 1);
 }
 
-void MsToTime(long long ms, unsigned short& hour, unsigned short& min, unsigned short& sec,
-              unsigned short& msec) {
+void MsToTime(long long ms, unsigned short& hour, unsigned short& min, unsigned short& sec, unsigned short& msec) {
     hour = static_cast<unsigned short>(ms / 3600000);
     min = static_cast<unsigned short>(ms / 60000 % 60);
     sec = static_cast<unsigned short>(ms / 1000 % 60);

@@ -43,9 +43,18 @@ public:
         enum { kDMY, kMDY, kYMD } order = kMDY;
         for (const char c : order_) {
             const char u = Upper(c);
-            if (u == 'D') { order = kDMY; break; }
-            if (u == 'M') { order = kMDY; break; }
-            if (u == 'Y') { order = kYMD; break; }
+            if (u == 'D') {
+                order = kDMY;
+                break;
+            }
+            if (u == 'M') {
+                order = kMDY;
+                break;
+            }
+            if (u == 'Y') {
+                order = kYMD;
+                break;
+            }
         }
         unsigned short n1 = 0, n2 = 0, n3 = 0;
         std::size_t l1 = 0, l2 = 0, l3 = 0;
@@ -55,13 +64,16 @@ public:
         if (Char(DateSeparator)) {
             if (!Number(n3, l3)) return false;
             switch (order) {
-            case kDMY: d = n1, m = n2, y = n3, yearDigits = l3; break;
-            case kMDY: m = n1, d = n2, y = n3, yearDigits = l3; break;
-            case kYMD: y = n1, m = n2, d = n3, yearDigits = l1; break;
+                case kDMY: d = n1, m = n2, y = n3, yearDigits = l3; break;
+                case kMDY: m = n1, d = n2, y = n3, yearDigits = l3; break;
+                case kYMD: y = n1, m = n2, d = n3, yearDigits = l1; break;
             }
         } else {
             y = CurrentYear();
-            if (order == kDMY) d = n1, m = n2; else m = n1, d = n2;
+            if (order == kDMY)
+                d = n1, m = n2;
+            else
+                m = n1, d = n2;
         }
         if (yearDigits <= 2) y = WindowedYear(y);
         return TryEncodeDate(y, m, d, date);

@@ -35,9 +35,7 @@ TDateTime ValidDateTime(TDateTime dt) {
     throw EConvertError(std::string(text) + " is not a date of the years 1 to 9999");
 }
 
-bool IsLeapYear(unsigned short year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(unsigned short year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -46,8 +44,7 @@ int DaysInMonth(int year, int month) {
 }
 
 bool TryEncodeDate(unsigned short year, unsigned short month, unsigned short day, TDateTime& date) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-        return false;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
     long long days = day;
     for (unsigned short m = 1; m < month; ++m) days += DaysInMonth(year, m);
     const long long y = year - 1;
@@ -71,8 +68,7 @@ void DecodeDate(TDateTime date, unsigned short& year, unsigned short& month, uns
     DayNumberToDate(dayNumber, year, month, day);
 }
 
-bool TryEncodeTime(unsigned short hour, unsigned short min, unsigned short sec, unsigned short msec,
-                   TDateTime& time) {
+bool TryEncodeTime(unsigned short hour, unsigned short min, unsigned short sec, unsigned short msec, TDateTime& time) {
     if (hour > 23 || min > 59 || sec > 59 || msec > 999) return false;
     const long long ms = ((hour * 60LL + min) * 60 + sec) * 1000 + msec;
     time = static_cast<double>(ms) / static_cast<double>(kMSecsPerDay);
@@ -85,14 +81,12 @@ TDateTime EncodeTime(unsigned short hour, unsigned short min, unsigned short sec
     return time;
 }
 
-void DecodeTime(TDateTime time, unsigned short& hour, unsigned short& min, unsigned short& sec,
-                unsigned short& msec) {
+void DecodeTime(TDateTime time, unsigned short& hour, unsigned short& min, unsigned short& sec, unsigned short& msec) {
     hour = min = sec = msec = 0;
     if (!std::isfinite(time)) return;
     double whole = 0;
     const double fraction = std::fabs(std::modf(time, &whole));
-    MsToTime(std::llround(fraction * static_cast<double>(kMSecsPerDay)) % kMSecsPerDay, hour, min, sec,
-             msec);
+    MsToTime(std::llround(fraction * static_cast<double>(kMSecsPerDay)) % kMSecsPerDay, hour, min, sec, msec);
 }
 
 int DayOfWeek(TDateTime date) {
@@ -109,6 +103,5 @@ TDateTime Date() {
 TDateTime Now() {
     SYSTEMTIME st;
     GetLocalTime(&st);
-    return EncodeDate(st.wYear, st.wMonth, st.wDay) +
-           EncodeTime(st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
+    return EncodeDate(st.wYear, st.wMonth, st.wDay) + EncodeTime(st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
 }

@@ -13,12 +13,12 @@ using TDateTime = double;
 // platform's start-up takes ShortDateFormat and DateSeparator, the names of months and
 // days and the first day of the week from the user's locale (SetShortDateFormatFromLocale
 // in DateLocale.h). Callers and tests may change them.
-extern char DateSeparator;            // '/' in a format, and between the numbers of a date read
-extern char TimeSeparator;            // ':' in a format, and between the numbers of a time read
-extern std::string ShortDateFormat;   // "dd.MM.yyyy"; its order of d, M, y is the order dates are read in
-extern std::string LongDateFormat;    // "dddd, d. MMMM yyyy"
-extern std::string ShortTimeFormat;   // "hh:nn"
-extern std::string LongTimeFormat;    // "hh:nn:ss"
+extern char DateSeparator;           // '/' in a format, and between the numbers of a date read
+extern char TimeSeparator;           // ':' in a format, and between the numbers of a time read
+extern std::string ShortDateFormat;  // "dd.MM.yyyy"; its order of d, M, y is the order dates are read in
+extern std::string LongDateFormat;   // "dddd, d. MMMM yyyy"
+extern std::string ShortTimeFormat;  // "hh:nn"
+extern std::string LongTimeFormat;   // "hh:nn:ss"
 // Two-digit years read by StrToDate fall within this many years before the current year
 // and 100 - this many after it; 0 puts them in the current century.
 extern unsigned short TwoDigitYearCenturyWindow;  // 50
@@ -52,14 +52,12 @@ TDateTime EncodeDate(unsigned short year, unsigned short month, unsigned short d
 void DecodeDate(TDateTime date, unsigned short& year, unsigned short& month, unsigned short& day);
 
 // Hour 0..23, minute and second 0..59, millisecond 0..999.
-bool TryEncodeTime(unsigned short hour, unsigned short min, unsigned short sec, unsigned short msec,
-                   TDateTime& time);
+bool TryEncodeTime(unsigned short hour, unsigned short min, unsigned short sec, unsigned short msec, TDateTime& time);
 TDateTime EncodeTime(unsigned short hour, unsigned short min, unsigned short sec,
                      unsigned short msec);  // EConvertError
 // The time of day, rounded to the millisecond (a value that rounds up to midnight decodes
 // as 00:00:00.000 of the next day).
-void DecodeTime(TDateTime time, unsigned short& hour, unsigned short& min, unsigned short& sec,
-                unsigned short& msec);
+void DecodeTime(TDateTime time, unsigned short& hour, unsigned short& min, unsigned short& sec, unsigned short& msec);
 
 // 1 = Sunday .. 7 = Saturday; 0 when the date is out of range as for DecodeDate.
 int DayOfWeek(TDateTime date);

@@ -95,7 +95,8 @@ TMaskEngine::TMaskEngine(const std::string& mask) {
     if (end < m.size()) {
         const size_t save = end + 1;
         const size_t saveEnd = m.find(U';', save);
-        const std::u32string saveField = m.substr(save, saveEnd == std::u32string::npos ? std::u32string::npos : saveEnd - save);
+        const std::u32string saveField = m.substr(
+            save, saveEnd == std::u32string::npos ? std::u32string::npos : saveEnd - save);
         saveLiterals_ = saveField != U"0";
         if (saveEnd != std::u32string::npos && saveEnd + 1 < m.size() && !IsControl(m[saveEnd + 1]))
             blank_ = m[saveEnd + 1];

@@ -9,23 +9,20 @@
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The extent of a number without its sign, and where its value lies in powers of ten: from_chars leaves the value untouched when the result is out of range, so we
-// need to tell overflow (order > 0) from underflow (order < 0) ourselves.
+// The extent of a number without its sign, and where its value lies in powers of ten: from_chars leaves the value
+// untouched when the result is out of range, so we need to tell overflow (order > 0) from underflow (order < 0)
+// ourselves.
 struct Extent {
     std::size_t length = 0;  // 0: no number here
     long long order = 0;     // the exponent of the leading significant digit
 };
 
 // Adds a digit to an exponent, saturating far beyond any double's range.
-long long AddExponentDigit(long long e, char c) {
-    return e > 100000000 ? e : e * 10 + (c - '0');
-}
+long long AddExponentDigit(long long e, char c) { return e > 100000000 ? e : e * 10 + (c - '0'); }
 
 // Reads digits[.digits][e[sign]digits].
 Extent Scan(std::string_view s) {
@@ -65,8 +62,7 @@ double Convert(std::string_view digits, long long order) {
     double value = 0.0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     (void)end;
-    if (ec == std::errc::result_out_of_range)
-        return order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    if (ec == std::errc::result_out_of_range) return order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return ec == std::errc{} ? value : 0.0;
 }
 

@@ -10,7 +10,11 @@ public:
     TSet(std::initializer_list<E> items) {
         for (E e : items) Include(e);
     }
-    static TSet FromMask(std::uint64_t mask) { TSet s; s.bits_ = mask; return s; }
+    static TSet FromMask(std::uint64_t mask) {
+        TSet s;
+        s.bits_ = mask;
+        return s;
+    }
     std::uint64_t Mask() const { return bits_; }
 
     bool Contains(E e) const { return bits_ & Bit(e); }

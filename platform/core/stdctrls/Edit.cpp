@@ -25,28 +25,32 @@ const TIdentMap& EditCharCaseIdents() {
 }
 
 const TClassInfo& TCustomEdit::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TCustomEdit>("TCustomEdit", TWinControl::StaticClass(),
-                                                              [](TClassBuilder<TCustomEdit>& c) { PublishKeyEvents(c); });
+    static const TClassInfo info = MakeClassInfo<TCustomEdit>(
+        "TCustomEdit", TWinControl::StaticClass(), [](TClassBuilder<TCustomEdit>& c) { PublishKeyEvents(c); });
     return info;
 }
 
 const TClassInfo& TEdit::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TEdit>("TEdit", TCustomEdit::StaticClass(), [](TClassBuilder<TEdit>& c) {
-        c.Ord("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect, true)
-            .Enum("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle, BorderStyleIdents(), bsSingle)
-            .Enum("CharCase", &TCustomEdit::CharCase, &TCustomEdit::SetCharCase, EditCharCaseIdents(), ecNormal)
-            .Ord("Color", &TControl::Color, &TControl::SetColor, clWindow, &ColorIdents())
-            .StoredWhen([](TEdit* o) { return !o->ParentColor(); })
-            .Ord("HideSelection", &TCustomEdit::HideSelection, &TCustomEdit::SetHideSelection, true)
-            .Ord("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0)
-            .Ord("OEMConvert", &TCustomEdit::OEMConvert, &TCustomEdit::SetOEMConvert, false)
-            .Ord("PasswordChar", [](TEdit* o) { return static_cast<unsigned char>(o->PasswordChar()); },
-                 [](TEdit* o, int v) { o->SetPasswordChar(static_cast<char>(v)); }, 0)
-            .Ord("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false)
-            .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
-            .Str("Text", [](TEdit* o) { return o->Text(); }, [](TEdit* o, const std::string& v) { o->SetText(v); })
-            .Event("OnChange", &TCustomEdit::OnChange, &TCustomEdit::OnChange);
-    });
+    static const TClassInfo info = MakeClassInfo<TEdit>(
+        "TEdit", TCustomEdit::StaticClass(), [](TClassBuilder<TEdit>& c) {
+            c.Ord("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect, true)
+                .Enum("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle, BorderStyleIdents(),
+                      bsSingle)
+                .Enum("CharCase", &TCustomEdit::CharCase, &TCustomEdit::SetCharCase, EditCharCaseIdents(), ecNormal)
+                .Ord("Color", &TControl::Color, &TControl::SetColor, clWindow, &ColorIdents())
+                .StoredWhen([](TEdit* o) { return !o->ParentColor(); })
+                .Ord("HideSelection", &TCustomEdit::HideSelection, &TCustomEdit::SetHideSelection, true)
+                .Ord("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0)
+                .Ord("OEMConvert", &TCustomEdit::OEMConvert, &TCustomEdit::SetOEMConvert, false)
+                .Ord(
+                    "PasswordChar", [](TEdit* o) { return static_cast<unsigned char>(o->PasswordChar()); },
+                    [](TEdit* o, int v) { o->SetPasswordChar(static_cast<char>(v)); }, 0)
+                .Ord("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false)
+                .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
+                .Str(
+                    "Text", [](TEdit* o) { return o->Text(); }, [](TEdit* o, const std::string& v) { o->SetText(v); })
+                .Event("OnChange", &TCustomEdit::OnChange, &TCustomEdit::OnChange);
+        });
     return info;
 }
 
@@ -189,9 +193,7 @@ int TCustomEdit::SelLength() const {
     return std::clamp(selLength_, 0, CharCount(TControl::Text()) - SelStart());
 }
 
-std::string TCustomEdit::SelText() const {
-    return CharSub(ShownText(), SelStart(), std::max(0, SelLength()));
-}
+std::string TCustomEdit::SelText() const { return CharSub(ShownText(), SelStart(), std::max(0, SelLength())); }
 
 void TCustomEdit::SetSelStart(int v) { SetSelection(v, 0); }
 

@@ -10,7 +10,8 @@
 #include "platform/core/rtl/Saturated.h"
 
 const TIdentMap& GaugeKindIdents() {
-    static const TIdentMap map{{{"gkText", gkText}, {"gkHorizontalBar", gkHorizontalBar}, {"gkVerticalBar", gkVerticalBar}}};
+    static const TIdentMap map{
+        {{"gkText", gkText}, {"gkHorizontalBar", gkHorizontalBar}, {"gkVerticalBar", gkVerticalBar}}};
     return map;
 }
 
@@ -40,7 +41,8 @@ int TCGauge::Clamped(int v) const {
 void TCGauge::SetMinValue(int v) {
     if (v == minValue_) return;
     if (v > maxValue_ && !Loading())
-        throw EInvalidOperation("Value must be between " + std::to_string(std::numeric_limits<int>::min()) + " and " + std::to_string(maxValue_));
+        throw EInvalidOperation("Value must be between " + std::to_string(std::numeric_limits<int>::min()) + " and " +
+                                std::to_string(maxValue_));
     minValue_ = v;
     progress_ = Clamped(progress_);
     Invalidate();
@@ -49,7 +51,8 @@ void TCGauge::SetMinValue(int v) {
 void TCGauge::SetMaxValue(int v) {
     if (v == maxValue_) return;
     if (v < minValue_ && !Loading())
-        throw EInvalidOperation("Value must be between " + std::to_string(minValue_) + " and " + std::to_string(std::numeric_limits<int>::max()));
+        throw EInvalidOperation("Value must be between " + std::to_string(minValue_) + " and " +
+                                std::to_string(std::numeric_limits<int>::max()));
     maxValue_ = v;
     progress_ = Clamped(progress_);
     Invalidate();
@@ -83,7 +86,8 @@ TAccessibleInfo TCGauge::AccessibleInfo() const {
 
 void TCGauge::AddProgress(int v) {
     const std::int64_t sum = std::int64_t{progress_} + v;
-    SetProgress(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    SetProgress(static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 int TCGauge::PercentDone() const {
@@ -158,12 +162,12 @@ void TCGauge::PaintText(const TRect& r, const TRect& filled) {
     };
     if (kind_ == gkVerticalBar) {
         const int split = std::clamp(filled.Top, y, y + h);
-        draw({x, y, x + w, split}, DT_LEFT, fontColor);                     // top edge fixed
-        draw({x, split, x + w, y + h}, DT_LEFT | DT_BOTTOM, backColor_);    // bottom edge fixed
+        draw({x, y, x + w, split}, DT_LEFT, fontColor);                   // top edge fixed
+        draw({x, split, x + w, y + h}, DT_LEFT | DT_BOTTOM, backColor_);  // bottom edge fixed
     } else {
         const int split = std::clamp(filled.Right, x, x + w);
-        draw({x, y, split, y + h}, DT_LEFT, backColor_);                   // left edge fixed
-        draw({split, y, x + w, y + h}, DT_RIGHT, fontColor);               // right edge fixed
+        draw({x, y, split, y + h}, DT_LEFT, backColor_);      // left edge fixed
+        draw({split, y, x + w, y + h}, DT_RIGHT, fontColor);  // right edge fixed
     }
     c.Font.SetColor(fontColor);
 }

@@ -35,8 +35,13 @@ TShortCut ModifierOf(Word key) { return key == VK_SHIFT ? scShift : key == VK_CO
 }  // namespace
 
 const TIdentMap& HKInvalidKeyIdents() {
-    static const TIdentMap map{{{"hcNone", hcNone}, {"hcShift", hcShift}, {"hcCtrl", hcCtrl}, {"hcAlt", hcAlt},
-                                {"hcShiftCtrl", hcShiftCtrl}, {"hcShiftAlt", hcShiftAlt}, {"hcCtrlAlt", hcCtrlAlt},
+    static const TIdentMap map{{{"hcNone", hcNone},
+                                {"hcShift", hcShift},
+                                {"hcCtrl", hcCtrl},
+                                {"hcAlt", hcAlt},
+                                {"hcShiftCtrl", hcShiftCtrl},
+                                {"hcShiftAlt", hcShiftAlt},
+                                {"hcCtrlAlt", hcCtrlAlt},
                                 {"hcShiftCtrlAlt", hcShiftCtrlAlt}}};
     return map;
 }
@@ -47,8 +52,8 @@ const TIdentMap& HKModifierIdents() {
 }
 
 const TClassInfo& THotKey::StaticClass() {
-    static const TClassInfo info =
-        MakeClassInfo<THotKey>("THotKey", TCustomControl::StaticClass(), [](TClassBuilder<THotKey>& c) {
+    static const TClassInfo info = MakeClassInfo<THotKey>(
+        "THotKey", TCustomControl::StaticClass(), [](TClassBuilder<THotKey>& c) {
             c.Ord("HotKey", &THotKey::HotKey, &THotKey::SetHotKey, scAlt | 'A')
                 .Set("InvalidKeys", &THotKey::InvalidKeys, &THotKey::SetInvalidKeys, HKInvalidKeyIdents(),
                      THKInvalidKeys{hcNone, hcShift}.Mask())

@@ -3,13 +3,14 @@
 #include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TImage::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TImage>("TImage", TGraphicControl::StaticClass(), [](TClassBuilder<TImage>& c) {
-        c.Ord("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false)
-            .Ord("Center", &TImage::Center, &TImage::SetCenter, false)
-            .Obj("Picture", [](TImage* o) { return o->Picture(); })
-            .Ord("Stretch", &TImage::Stretch, &TImage::SetStretch, false)
-            .Ord("Transparent", &TImage::Transparent, &TImage::SetTransparent, false);
-    });
+    static const TClassInfo info = MakeClassInfo<TImage>(
+        "TImage", TGraphicControl::StaticClass(), [](TClassBuilder<TImage>& c) {
+            c.Ord("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false)
+                .Ord("Center", &TImage::Center, &TImage::SetCenter, false)
+                .Obj("Picture", [](TImage* o) { return o->Picture(); })
+                .Ord("Stretch", &TImage::Stretch, &TImage::SetStretch, false)
+                .Ord("Transparent", &TImage::Transparent, &TImage::SetTransparent, false);
+        });
     return info;
 }
 

@@ -10,17 +10,18 @@ const TIdentMap& TextLayoutIdents() {
 }
 
 const TClassInfo& TLabel::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TLabel>("TLabel", TGraphicControl::StaticClass(), [](TClassBuilder<TLabel>& c) {
-        c.Enum("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, AlignmentIdents(), taLeftJustify)
-            .Ord("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true)
-            .Str("Caption", &TControl::Caption, &TControl::SetCaption)
-            .Ref<TWinControl>("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl)
-            .Enum("Layout", &TLabel::Layout, &TLabel::SetLayout, TextLayoutIdents(), tlTop)
-            .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
-            .Ord("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true)
-            .Ord("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false)
-            .Ord("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap, false);
-    });
+    static const TClassInfo info = MakeClassInfo<TLabel>(
+        "TLabel", TGraphicControl::StaticClass(), [](TClassBuilder<TLabel>& c) {
+            c.Enum("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, AlignmentIdents(), taLeftJustify)
+                .Ord("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true)
+                .Str("Caption", &TControl::Caption, &TControl::SetCaption)
+                .Ref<TWinControl>("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl)
+                .Enum("Layout", &TLabel::Layout, &TLabel::SetLayout, TextLayoutIdents(), tlTop)
+                .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
+                .Ord("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true)
+                .Ord("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false)
+                .Ord("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap, false);
+        });
     return info;
 }
 

@@ -6,24 +6,26 @@
 #include "platform/core/rtl/Saturated.h"
 
 const TIdentMap& ListBoxStyleIdents() {
-    static const TIdentMap map{{{"lbStandard", lbStandard}, {"lbOwnerDrawFixed", lbOwnerDrawFixed},
+    static const TIdentMap map{{{"lbStandard", lbStandard},
+                                {"lbOwnerDrawFixed", lbOwnerDrawFixed},
                                 {"lbOwnerDrawVariable", lbOwnerDrawVariable}}};
     return map;
 }
 
 const TClassInfo& TListBox::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TListBox>("TListBox", TCustomControl::StaticClass(), [](TClassBuilder<TListBox>& c) {
-        c.Enum("BorderStyle", &TListBox::BorderStyle, &TListBox::SetBorderStyle, BorderStyleIdents(), bsSingle)
-            .Ord("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight, 13)
-            .Ord("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex, -1)
-            .Obj("Items", [](TListBox* o) { return o->Items(); })
-            .Ord("Sorted", &TListBox::Sorted, &TListBox::SetSorted, false)
-            .Enum("Style", &TListBox::Style, &TListBox::SetStyle, ListBoxStyleIdents(), lbStandard)
-            .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
-            .Event("OnDrawItem", &TListBox::OnDrawItem, &TListBox::OnDrawItem)
-            .Event("OnMeasureItem", &TListBox::OnMeasureItem, &TListBox::OnMeasureItem);
-        PublishKeyEvents(c);
-    });
+    static const TClassInfo info = MakeClassInfo<TListBox>(
+        "TListBox", TCustomControl::StaticClass(), [](TClassBuilder<TListBox>& c) {
+            c.Enum("BorderStyle", &TListBox::BorderStyle, &TListBox::SetBorderStyle, BorderStyleIdents(), bsSingle)
+                .Ord("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight, 13)
+                .Ord("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex, -1)
+                .Obj("Items", [](TListBox* o) { return o->Items(); })
+                .Ord("Sorted", &TListBox::Sorted, &TListBox::SetSorted, false)
+                .Enum("Style", &TListBox::Style, &TListBox::SetStyle, ListBoxStyleIdents(), lbStandard)
+                .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
+                .Event("OnDrawItem", &TListBox::OnDrawItem, &TListBox::OnDrawItem)
+                .Event("OnMeasureItem", &TListBox::OnMeasureItem, &TListBox::OnMeasureItem);
+            PublishKeyEvents(c);
+        });
     return info;
 }
 

@@ -12,24 +12,28 @@ EMaskEditError::EMaskEditError()
           ControlsText("Invalid input value. Fill in every required position, or press Esc to abandon the changes")) {}
 
 const TClassInfo& TMaskEdit::StaticClass() {
-    static const TClassInfo info =
-        MakeClassInfo<TMaskEdit>("TMaskEdit", TCustomEdit::StaticClass(), [](TClassBuilder<TMaskEdit>& c) {
+    static const TClassInfo info = MakeClassInfo<TMaskEdit>(
+        "TMaskEdit", TCustomEdit::StaticClass(), [](TClassBuilder<TMaskEdit>& c) {
             c.Ord("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect, true)
-                .Enum("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle, BorderStyleIdents(), bsSingle)
+                .Enum("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle, BorderStyleIdents(),
+                      bsSingle)
                 .Enum("CharCase", &TCustomEdit::CharCase, &TCustomEdit::SetCharCase, EditCharCaseIdents(), ecNormal)
                 .Ord("Color", &TControl::Color, &TControl::SetColor, clWindow, &ColorIdents())
                 .StoredWhen([](TMaskEdit* o) { return !o->ParentColor(); })
                 // Before Text, so that a form file's text is fitted to its mask.
-                .Str("EditMask", [](TMaskEdit* o) { return o->EditMask(); },
-                     [](TMaskEdit* o, const std::string& v) { o->SetEditMask(v); })
+                .Str(
+                    "EditMask", [](TMaskEdit* o) { return o->EditMask(); },
+                    [](TMaskEdit* o, const std::string& v) { o->SetEditMask(v); })
                 .Ord("HideSelection", &TCustomEdit::HideSelection, &TCustomEdit::SetHideSelection, true)
                 .Ord("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0)
-                .Ord("PasswordChar", [](TMaskEdit* o) { return static_cast<unsigned char>(o->PasswordChar()); },
-                     [](TMaskEdit* o, int v) { o->SetPasswordChar(static_cast<char>(v)); }, 0)
+                .Ord(
+                    "PasswordChar", [](TMaskEdit* o) { return static_cast<unsigned char>(o->PasswordChar()); },
+                    [](TMaskEdit* o, int v) { o->SetPasswordChar(static_cast<char>(v)); }, 0)
                 .Ord("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false)
                 .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
-                .Str("Text", [](TMaskEdit* o) { return o->Text(); },
-                     [](TMaskEdit* o, const std::string& v) { o->SetText(v); })
+                .Str(
+                    "Text", [](TMaskEdit* o) { return o->Text(); },
+                    [](TMaskEdit* o, const std::string& v) { o->SetText(v); })
                 .Event("OnChange", &TCustomEdit::OnChange, &TCustomEdit::OnChange);
         });
     return info;

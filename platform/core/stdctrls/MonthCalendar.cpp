@@ -18,16 +18,17 @@ std::string LimitText(TDateTime d) { return FormatDateTime("ddddd", d); }
 }  // namespace
 
 const TClassInfo& TMonthCalendar::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TMonthCalendar>("TMonthCalendar", TCustomControl::StaticClass(), [](TClassBuilder<TMonthCalendar>& c) {
-        c.Ord("AutoSize", &TMonthCalendar::AutoSize, &TMonthCalendar::SetAutoSize, false)
-            .Float("Date", &TMonthCalendar::Date, &TMonthCalendar::SetDate)
-            .Float("MaxDate", &TMonthCalendar::MaxDate, &TMonthCalendar::SetMaxDate, 0.0)
-            .Float("MinDate", &TMonthCalendar::MinDate, &TMonthCalendar::SetMinDate, 0.0)
-            .Ord("ShowToday", &TMonthCalendar::ShowToday, &TMonthCalendar::SetShowToday, true)
-            .Ord("ShowTodayCircle", &TMonthCalendar::ShowTodayCircle, &TMonthCalendar::SetShowTodayCircle, true)
-            .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
-            .Ord("WeekNumbers", &TMonthCalendar::WeekNumbers, &TMonthCalendar::SetWeekNumbers, false);
-    });
+    static const TClassInfo info = MakeClassInfo<TMonthCalendar>(
+        "TMonthCalendar", TCustomControl::StaticClass(), [](TClassBuilder<TMonthCalendar>& c) {
+            c.Ord("AutoSize", &TMonthCalendar::AutoSize, &TMonthCalendar::SetAutoSize, false)
+                .Float("Date", &TMonthCalendar::Date, &TMonthCalendar::SetDate)
+                .Float("MaxDate", &TMonthCalendar::MaxDate, &TMonthCalendar::SetMaxDate, 0.0)
+                .Float("MinDate", &TMonthCalendar::MinDate, &TMonthCalendar::SetMinDate, 0.0)
+                .Ord("ShowToday", &TMonthCalendar::ShowToday, &TMonthCalendar::SetShowToday, true)
+                .Ord("ShowTodayCircle", &TMonthCalendar::ShowTodayCircle, &TMonthCalendar::SetShowTodayCircle, true)
+                .Ord("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true)
+                .Ord("WeekNumbers", &TMonthCalendar::WeekNumbers, &TMonthCalendar::SetWeekNumbers, false);
+        });
     return info;
 }
 
@@ -142,7 +143,8 @@ TRect TMonthCalendar::PrevButtonRect() const {
 
 TRect TMonthCalendar::NextButtonRect() const {
     const int size = TitleBandHeight() - 6;
-    return {SaturatedInt(std::int64_t{Width()} - kMargin - size), 3, SaturatedInt(std::int64_t{Width()} - kMargin), 3 + size};
+    return {SaturatedInt(std::int64_t{Width()} - kMargin - size), 3, SaturatedInt(std::int64_t{Width()} - kMargin),
+            3 + size};
 }
 
 TRect TMonthCalendar::TodayRect() const {

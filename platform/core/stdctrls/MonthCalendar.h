@@ -6,7 +6,9 @@
 #include "platform/core/rtl/DateUtils.h"
 #include "platform/core/rtl/Exceptions.h"
 
-class EDateTimeError : public Exception { using Exception::Exception; };
+class EDateTimeError : public Exception {
+    using Exception::Exception;
+};
 
 class TMonthCalendar : public TCustomControl {
 public:

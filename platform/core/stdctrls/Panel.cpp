@@ -3,26 +3,27 @@
 #include "platform/core/rtl/Saturated.h"
 
 const TIdentMap& BevelCutIdents() {
-    static const TIdentMap map{{{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised},
-                                {"bvSpace", bvSpace}}};
+    static const TIdentMap map{
+        {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}}};
     return map;
 }
 
 const TIdentMap& AlignmentIdents() {
-    static const TIdentMap map{{{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify},
-                                {"taCenter", taCenter}}};
+    static const TIdentMap map{
+        {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}}};
     return map;
 }
 
 const TClassInfo& TPanel::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TPanel>("TPanel", TCustomControl::StaticClass(), [](TClassBuilder<TPanel>& c) {
-        c.Enum("Alignment", &TPanel::Alignment, &TPanel::SetAlignment, AlignmentIdents(), taCenter)
-            .Enum("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, BevelCutIdents(), bvNone)
-            .Enum("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, BevelCutIdents(), bvRaised)
-            .Ord("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1)
-            .Ord("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0)
-            .Str("Caption", &TControl::Caption, &TControl::SetCaption);
-    });
+    static const TClassInfo info = MakeClassInfo<TPanel>(
+        "TPanel", TCustomControl::StaticClass(), [](TClassBuilder<TPanel>& c) {
+            c.Enum("Alignment", &TPanel::Alignment, &TPanel::SetAlignment, AlignmentIdents(), taCenter)
+                .Enum("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, BevelCutIdents(), bvNone)
+                .Enum("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, BevelCutIdents(), bvRaised)
+                .Ord("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1)
+                .Ord("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0)
+                .Str("Caption", &TControl::Caption, &TControl::SetCaption);
+        });
     return info;
 }
 

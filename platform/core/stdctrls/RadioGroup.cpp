@@ -59,13 +59,14 @@ void TGroupButton::KeyUp(Word& key, TShiftState shift) {
 // --- TRadioGroup ---
 
 const TClassInfo& TRadioGroup::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TRadioGroup>("TRadioGroup", TWinControl::StaticClass(), [](TClassBuilder<TRadioGroup>& c) {
-        c.Str("Caption", &TControl::Caption, &TControl::SetCaption)
-            .Ord("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1)
-            .Ord("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1)
-            .Obj("Items", [](TRadioGroup* o) { return o->Items(); })
-            .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true);
-    });
+    static const TClassInfo info = MakeClassInfo<TRadioGroup>(
+        "TRadioGroup", TWinControl::StaticClass(), [](TClassBuilder<TRadioGroup>& c) {
+            c.Str("Caption", &TControl::Caption, &TControl::SetCaption)
+                .Ord("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1)
+                .Ord("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1)
+                .Obj("Items", [](TRadioGroup* o) { return o->Items(); })
+                .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true);
+        });
     return info;
 }
 

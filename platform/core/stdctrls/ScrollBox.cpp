@@ -6,11 +6,12 @@
 #include "platform/core/rtl/Saturated.h"
 
 const TClassInfo& TScrollBox::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TScrollBox>("TScrollBox", TCustomControl::StaticClass(), [](TClassBuilder<TScrollBox>& c) {
-        c.Enum("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle, BorderStyleIdents(), bsSingle)
-            .Obj("HorzScrollBar", &TScrollBox::HorzScrollBar)
-            .Obj("VertScrollBar", &TScrollBox::VertScrollBar);
-    });
+    static const TClassInfo info = MakeClassInfo<TScrollBox>(
+        "TScrollBox", TCustomControl::StaticClass(), [](TClassBuilder<TScrollBox>& c) {
+            c.Enum("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle, BorderStyleIdents(), bsSingle)
+                .Obj("HorzScrollBar", &TScrollBox::HorzScrollBar)
+                .Obj("VertScrollBar", &TScrollBox::VertScrollBar);
+        });
     return info;
 }
 
@@ -63,8 +64,10 @@ TRect TScrollBox::BarRect(TScrollBarKind kind) const {
     const int b = BorderSize();
     const TRect client = ClientRect();
     if (kind == sbVertical)
-        return vert_.IsScrollBarVisible() ? TRect{b + client.Right, b, b + client.Right + kBarSize, b + client.Bottom} : TRect{};
-    return horz_.IsScrollBarVisible() ? TRect{b, b + client.Bottom, b + client.Right, b + client.Bottom + kBarSize} : TRect{};
+        return vert_.IsScrollBarVisible() ? TRect{b + client.Right, b, b + client.Right + kBarSize, b + client.Bottom}
+                                          : TRect{};
+    return horz_.IsScrollBarVisible() ? TRect{b, b + client.Bottom, b + client.Right, b + client.Bottom + kBarSize}
+                                      : TRect{};
 }
 
 void TScrollBox::AlignControls(TRect rect) {
@@ -223,10 +226,22 @@ void Arrow(TCanvas& c, const TRect& r, int direction, TColor color) {
     const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
     for (int i = 0; i < 4; ++i) {
         switch (direction) {
-            case 0: c.MoveTo(cx - i, cy - 2 + i); c.LineTo(cx + i + 1, cy - 2 + i); break;
-            case 1: c.MoveTo(cx - i, cy + 1 - i); c.LineTo(cx + i + 1, cy + 1 - i); break;
-            case 2: c.MoveTo(cx - 2 + i, cy - i); c.LineTo(cx - 2 + i, cy + i + 1); break;
-            default: c.MoveTo(cx + 1 - i, cy - i); c.LineTo(cx + 1 - i, cy + i + 1); break;
+            case 0:
+                c.MoveTo(cx - i, cy - 2 + i);
+                c.LineTo(cx + i + 1, cy - 2 + i);
+                break;
+            case 1:
+                c.MoveTo(cx - i, cy + 1 - i);
+                c.LineTo(cx + i + 1, cy + 1 - i);
+                break;
+            case 2:
+                c.MoveTo(cx - 2 + i, cy - i);
+                c.LineTo(cx - 2 + i, cy + i + 1);
+                break;
+            default:
+                c.MoveTo(cx + 1 - i, cy - i);
+                c.LineTo(cx + 1 - i, cy + i + 1);
+                break;
         }
     }
 }
@@ -252,8 +267,10 @@ void TScrollBox::PaintBar(TCanvas& c, TControlScrollBar& bar) {
     c.Brush.SetColor(flat ? clBtnFace : clBtnHighlight);
     c.FillRect(track);
     const bool vertical = bar.Kind() == sbVertical;
-    const TRect first = vertical ? TRect{r.Left, r.Top, r.Right, track.Top} : TRect{r.Left, r.Top, track.Left, r.Bottom};
-    const TRect last = vertical ? TRect{r.Left, track.Bottom, r.Right, r.Bottom} : TRect{track.Right, r.Top, r.Right, r.Bottom};
+    const TRect first = vertical ? TRect{r.Left, r.Top, r.Right, track.Top}
+                                 : TRect{r.Left, r.Top, track.Left, r.Bottom};
+    const TRect last = vertical ? TRect{r.Left, track.Bottom, r.Right, r.Bottom}
+                                : TRect{track.Right, r.Top, r.Right, r.Bottom};
     Button(c, first, flat);
     Button(c, last, flat);
     Arrow(c, first, vertical ? 0 : 2, clBtnText);

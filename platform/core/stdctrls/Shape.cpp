@@ -4,17 +4,22 @@
 #include <algorithm>
 
 const TIdentMap& ShapeTypeIdents() {
-    static const TIdentMap map{{{"stRectangle", stRectangle}, {"stSquare", stSquare}, {"stRoundRect", stRoundRect},
-                                {"stRoundSquare", stRoundSquare}, {"stEllipse", stEllipse}, {"stCircle", stCircle}}};
+    static const TIdentMap map{{{"stRectangle", stRectangle},
+                                {"stSquare", stSquare},
+                                {"stRoundRect", stRoundRect},
+                                {"stRoundSquare", stRoundSquare},
+                                {"stEllipse", stEllipse},
+                                {"stCircle", stCircle}}};
     return map;
 }
 
 const TClassInfo& TShape::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TShape>("TShape", TGraphicControl::StaticClass(), [](TClassBuilder<TShape>& c) {
-        c.Obj("Brush", [](TShape* o) { return o->Brush(); })
-            .Obj("Pen", [](TShape* o) { return o->Pen(); })
-            .Enum("Shape", &TShape::Shape, &TShape::SetShape, ShapeTypeIdents(), stRectangle);
-    });
+    static const TClassInfo info = MakeClassInfo<TShape>(
+        "TShape", TGraphicControl::StaticClass(), [](TClassBuilder<TShape>& c) {
+            c.Obj("Brush", [](TShape* o) { return o->Brush(); })
+                .Obj("Pen", [](TShape* o) { return o->Pen(); })
+                .Enum("Shape", &TShape::Shape, &TShape::SetShape, ShapeTypeIdents(), stRectangle);
+        });
     return info;
 }
 

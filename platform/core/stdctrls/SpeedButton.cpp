@@ -9,27 +9,30 @@
 #include "platform/core/kernel/WinControl.h"
 
 const TIdentMap& ButtonLayoutIdents() {
-    static const TIdentMap map{{{"blGlyphLeft", blGlyphLeft}, {"blGlyphRight", blGlyphRight},
-                                {"blGlyphTop", blGlyphTop}, {"blGlyphBottom", blGlyphBottom}}};
+    static const TIdentMap map{{{"blGlyphLeft", blGlyphLeft},
+                                {"blGlyphRight", blGlyphRight},
+                                {"blGlyphTop", blGlyphTop},
+                                {"blGlyphBottom", blGlyphBottom}}};
     return map;
 }
 
 const TClassInfo& TSpeedButton::StaticClass() {
     using T = TSpeedButton;
-    static const TClassInfo info = MakeClassInfo<T>("TSpeedButton", TGraphicControl::StaticClass(), [](TClassBuilder<T>& c) {
-        // The group comes before Down, so that a file's Down = True finds its group.
-        c.Ord("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp, false)
-            .Ord("GroupIndex", &T::GroupIndex, &T::SetGroupIndex, 0)
-            .Ord("Down", &T::Down, &T::SetDown, false)
-            .Str("Caption", &TControl::Caption, &TControl::SetCaption)
-            .Ord("Flat", &T::Flat, &T::SetFlat, false)
-            .Obj("Glyph", [](T* o) { return o->Glyph(); })
-            .Enum("Layout", &T::Layout, &T::SetLayout, ButtonLayoutIdents(), blGlyphLeft)
-            .Ord("Margin", &T::Margin, &T::SetMargin, -1)
-            .Ord("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs, 1)
-            .Ord("Spacing", &T::Spacing, &T::SetSpacing, 4)
-            .Ord("Transparent", &T::Transparent, &T::SetTransparent, true);
-    });
+    static const TClassInfo info = MakeClassInfo<T>(
+        "TSpeedButton", TGraphicControl::StaticClass(), [](TClassBuilder<T>& c) {
+            // The group comes before Down, so that a file's Down = True finds its group.
+            c.Ord("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp, false)
+                .Ord("GroupIndex", &T::GroupIndex, &T::SetGroupIndex, 0)
+                .Ord("Down", &T::Down, &T::SetDown, false)
+                .Str("Caption", &TControl::Caption, &TControl::SetCaption)
+                .Ord("Flat", &T::Flat, &T::SetFlat, false)
+                .Obj("Glyph", [](T* o) { return o->Glyph(); })
+                .Enum("Layout", &T::Layout, &T::SetLayout, ButtonLayoutIdents(), blGlyphLeft)
+                .Ord("Margin", &T::Margin, &T::SetMargin, -1)
+                .Ord("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs, 1)
+                .Ord("Spacing", &T::Spacing, &T::SetSpacing, 4)
+                .Ord("Transparent", &T::Transparent, &T::SetTransparent, true);
+        });
     return info;
 }
 
@@ -169,8 +172,7 @@ void TSpeedButton::Dispatch(void* message) {
         case CM_BUTTONPRESSED:
             if (m->WParam == groupIndex_) ButtonPressed(reinterpret_cast<TSpeedButton*>(m->LParam));
             return;
-        default:
-            TGraphicControl::Dispatch(message);
+        default: TGraphicControl::Dispatch(message);
     }
 }
 

@@ -91,6 +91,6 @@ private:
     int spacing_ = 4;
     bool transparent_ = true;
     bool mouseInControl_ = false;
-    bool dragging_ = false;       // the left button went down on it and is held
-    TButtonState state_ = bsUp;   // the look, apart from being disabled
+    bool dragging_ = false;      // the left button went down on it and is held
+    TButtonState state_ = bsUp;  // the look, apart from being disabled
 };

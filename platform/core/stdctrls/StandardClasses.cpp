@@ -21,12 +21,11 @@
 #include "platform/core/stdctrls/TrayIcon.h"
 
 void RegisterStandardClasses() {
-    for (const TClassInfo* c : {&TPanel::StaticClass(), &TTimer::StaticClass(), &TPopupMenu::StaticClass(),
-                                &TMenuItem::StaticClass(), &TImageList::StaticClass(), &TEdit::StaticClass(),
-                                &TStaticText::StaticClass(), &TRadioGroup::StaticClass(), &TTrayIcon::StaticClass(),
-                                &TLabel::StaticClass(), &TShape::StaticClass(), &TImage::StaticClass(),
-                                &TSpeedButton::StaticClass(), &TCGauge::StaticClass(), &TListBox::StaticClass(),
-                                &TScrollBox::StaticClass(), &TMonthCalendar::StaticClass(), &TMaskEdit::StaticClass(),
-                                &THotKey::StaticClass()})
+    for (const TClassInfo* c :
+         {&TPanel::StaticClass(), &TTimer::StaticClass(), &TPopupMenu::StaticClass(), &TMenuItem::StaticClass(),
+          &TImageList::StaticClass(), &TEdit::StaticClass(), &TStaticText::StaticClass(), &TRadioGroup::StaticClass(),
+          &TTrayIcon::StaticClass(), &TLabel::StaticClass(), &TShape::StaticClass(), &TImage::StaticClass(),
+          &TSpeedButton::StaticClass(), &TCGauge::StaticClass(), &TListBox::StaticClass(), &TScrollBox::StaticClass(),
+          &TMonthCalendar::StaticClass(), &TMaskEdit::StaticClass(), &THotKey::StaticClass()})
         RegisterClass(*c);
 }

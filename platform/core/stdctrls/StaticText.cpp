@@ -10,15 +10,17 @@ const TIdentMap& StaticBorderStyleIdents() {
 }
 
 const TClassInfo& TStaticText::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TStaticText>("TStaticText", TCustomControl::StaticClass(), [](TClassBuilder<TStaticText>& c) {
-        c.Enum("Alignment", &TStaticText::Alignment, &TStaticText::SetAlignment, AlignmentIdents(), taLeftJustify)
-            .Ord("AutoSize", &TStaticText::AutoSize, &TStaticText::SetAutoSize, true)
-            .Enum("BorderStyle", &TStaticText::BorderStyle, &TStaticText::SetBorderStyle, StaticBorderStyleIdents(), sbsNone)
-            .Str("Caption", &TControl::Caption, &TControl::SetCaption)
-            .Ref<TWinControl>("FocusControl", &TStaticText::FocusControl, &TStaticText::SetFocusControl)
-            .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
-            .Ord("ShowAccelChar", &TStaticText::ShowAccelChar, &TStaticText::SetShowAccelChar, true);
-    });
+    static const TClassInfo info = MakeClassInfo<TStaticText>(
+        "TStaticText", TCustomControl::StaticClass(), [](TClassBuilder<TStaticText>& c) {
+            c.Enum("Alignment", &TStaticText::Alignment, &TStaticText::SetAlignment, AlignmentIdents(), taLeftJustify)
+                .Ord("AutoSize", &TStaticText::AutoSize, &TStaticText::SetAutoSize, true)
+                .Enum("BorderStyle", &TStaticText::BorderStyle, &TStaticText::SetBorderStyle, StaticBorderStyleIdents(),
+                      sbsNone)
+                .Str("Caption", &TControl::Caption, &TControl::SetCaption)
+                .Ref<TWinControl>("FocusControl", &TStaticText::FocusControl, &TStaticText::SetFocusControl)
+                .Ord("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
+                .Ord("ShowAccelChar", &TStaticText::ShowAccelChar, &TStaticText::SetShowAccelChar, true);
+        });
     return info;
 }
 
@@ -33,8 +35,10 @@ std::string ShownText(const std::string& caption, bool accel) {
     if (!accel) return caption;
     std::string out;
     for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        else if (caption[i] == '&') continue;
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == '&')
+            continue;
         out += caption[i];
     }
     return out;

@@ -7,11 +7,12 @@
 #include "platform/core/rtl/Clock.h"
 
 const TClassInfo& TTimer::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TTimer>("TTimer", TComponent::StaticClass(), [](TClassBuilder<TTimer>& c) {
-        c.Ord("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
-            .Ord("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
-            .Event("OnTimer", &TTimer::OnTimer, &TTimer::OnTimer);
-    });
+    static const TClassInfo info = MakeClassInfo<TTimer>(
+        "TTimer", TComponent::StaticClass(), [](TClassBuilder<TTimer>& c) {
+            c.Ord("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
+                .Ord("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
+                .Event("OnTimer", &TTimer::OnTimer, &TTimer::OnTimer);
+        });
     return info;
 }
 
@@ -38,7 +39,8 @@ void TTimer::Loaded() {
 
 void TTimer::Restart() {
     if (peer_) peer_->Cancel();
-    if (!enabled_ || interval_ == 0 || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
+    if (!enabled_ || interval_ == 0 || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
+        return;
     if (!peer_) {
         if (!WidgetSet()) return;
         peer_ = WidgetSet()->Peers().CreateAs<ITimerPeer>(*this);

@@ -11,28 +11,36 @@ TTrayIcon* gRouteOwner = nullptr;
 }  // namespace
 
 const TIdentMap& TrayIconMessageIdents() {
-    static const TIdentMap map{{{"imClick", imClick}, {"imDoubleClick", imDoubleClick}, {"imMouseDown", imMouseDown},
-                                {"imMouseUp", imMouseUp}, {"imLeftClickUp", imLeftClickUp},
-                                {"imLeftDoubleClick", imLeftDoubleClick}, {"imRightClickUp", imRightClickUp},
-                                {"imRightDoubleClick", imRightDoubleClick}, {"imNone", imNone}}};
+    static const TIdentMap map{{{"imClick", imClick},
+                                {"imDoubleClick", imDoubleClick},
+                                {"imMouseDown", imMouseDown},
+                                {"imMouseUp", imMouseUp},
+                                {"imLeftClickUp", imLeftClickUp},
+                                {"imLeftDoubleClick", imLeftDoubleClick},
+                                {"imRightClickUp", imRightClickUp},
+                                {"imRightDoubleClick", imRightDoubleClick},
+                                {"imNone", imNone}}};
     return map;
 }
 
 const TClassInfo& TTrayIcon::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TTrayIcon>("TTrayIcon", TComponent::StaticClass(), [](TClassBuilder<TTrayIcon>& c) {
-        c.Ord("Visible", &TTrayIcon::Visible, &TTrayIcon::SetVisible, false)
-            .Str("Hint", &TTrayIcon::Hint, &TTrayIcon::SetHint)
-            .Ref<TPopupMenu>("PopupMenu", &TTrayIcon::PopupMenu, &TTrayIcon::SetPopupMenu)
-            .Ord("Hide", &TTrayIcon::Hide, &TTrayIcon::SetHide, false)
-            .Enum("RestoreOn", &TTrayIcon::RestoreOn, &TTrayIcon::SetRestoreOn, TrayIconMessageIdents(), imDoubleClick)
-            .Enum("PopupMenuOn", &TTrayIcon::PopupMenuOn, &TTrayIcon::SetPopupMenuOn, TrayIconMessageIdents(), imNone)
-            .Event("OnClick", &TTrayIcon::OnClick, &TTrayIcon::OnClick)
-            .Event("OnDblClick", &TTrayIcon::OnDblClick, &TTrayIcon::OnDblClick)
-            .Event("OnMouseDown", &TTrayIcon::OnMouseDown, &TTrayIcon::OnMouseDown)
-            .Event("OnMouseUp", &TTrayIcon::OnMouseUp, &TTrayIcon::OnMouseUp)
-            .Event("OnMinimize", &TTrayIcon::OnMinimize, &TTrayIcon::OnMinimize)
-            .Event("OnRestore", &TTrayIcon::OnRestore, &TTrayIcon::OnRestore);
-    });
+    static const TClassInfo info = MakeClassInfo<TTrayIcon>(
+        "TTrayIcon", TComponent::StaticClass(), [](TClassBuilder<TTrayIcon>& c) {
+            c.Ord("Visible", &TTrayIcon::Visible, &TTrayIcon::SetVisible, false)
+                .Str("Hint", &TTrayIcon::Hint, &TTrayIcon::SetHint)
+                .Ref<TPopupMenu>("PopupMenu", &TTrayIcon::PopupMenu, &TTrayIcon::SetPopupMenu)
+                .Ord("Hide", &TTrayIcon::Hide, &TTrayIcon::SetHide, false)
+                .Enum("RestoreOn", &TTrayIcon::RestoreOn, &TTrayIcon::SetRestoreOn, TrayIconMessageIdents(),
+                      imDoubleClick)
+                .Enum("PopupMenuOn", &TTrayIcon::PopupMenuOn, &TTrayIcon::SetPopupMenuOn, TrayIconMessageIdents(),
+                      imNone)
+                .Event("OnClick", &TTrayIcon::OnClick, &TTrayIcon::OnClick)
+                .Event("OnDblClick", &TTrayIcon::OnDblClick, &TTrayIcon::OnDblClick)
+                .Event("OnMouseDown", &TTrayIcon::OnMouseDown, &TTrayIcon::OnMouseDown)
+                .Event("OnMouseUp", &TTrayIcon::OnMouseUp, &TTrayIcon::OnMouseUp)
+                .Event("OnMinimize", &TTrayIcon::OnMinimize, &TTrayIcon::OnMinimize)
+                .Event("OnRestore", &TTrayIcon::OnRestore, &TTrayIcon::OnRestore);
+        });
     return info;
 }
 

@@ -9,8 +9,17 @@
 
 class TPopupMenu;
 
-enum TTrayIconMessage { imClick, imDoubleClick, imMouseDown, imMouseUp, imLeftClickUp, imLeftDoubleClick,
-                        imRightClickUp, imRightDoubleClick, imNone };
+enum TTrayIconMessage {
+    imClick,
+    imDoubleClick,
+    imMouseDown,
+    imMouseUp,
+    imLeftClickUp,
+    imLeftDoubleClick,
+    imRightClickUp,
+    imRightDoubleClick,
+    imNone
+};
 const TIdentMap& TrayIconMessageIdents();
 
 class TTrayIcon : public TComponent {

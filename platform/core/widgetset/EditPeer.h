@@ -15,13 +15,13 @@ public:
     virtual void SetText(const std::string& text) = 0;
     virtual std::string Text() const = 0;
 
-    virtual void SetColor(TColor color) = 0;                 // behind the text
-    virtual void SetBorder(bool single, bool ctl3D) = 0;     // none, flat line or sunken edge
-    virtual void SetMaxLength(int length) = 0;               // 0: no limit; the user's input only
+    virtual void SetColor(TColor color) = 0;              // behind the text
+    virtual void SetBorder(bool single, bool ctl3D) = 0;  // none, flat line or sunken edge
+    virtual void SetMaxLength(int length) = 0;            // 0: no limit; the user's input only
     virtual void SetReadOnly(bool readOnly) = 0;
-    virtual void SetCharCase(TEditCharCase charCase) = 0;    // applied to all text, typed or pasted
-    virtual void SetPasswordChar(char ch) = 0;               // 0: the text shows
-    virtual void SetHideSelection(bool hide) = 0;            // hidden while the focus is elsewhere
+    virtual void SetCharCase(TEditCharCase charCase) = 0;  // applied to all text, typed or pasted
+    virtual void SetPasswordChar(char ch) = 0;             // 0: the text shows
+    virtual void SetHideSelection(bool hide) = 0;          // hidden while the focus is elsewhere
 
     // The selection, kept while the focus is elsewhere; start <= caret, length >= 0.
     virtual void GetSelection(int& start, int& length) const = 0;

@@ -9,11 +9,11 @@ class TBitmap;
 
 struct TFormStyleFlags {
     bool sizeable = false;
-    bool hasCaption = true;     // bsNone: a bare window
-    bool systemMenu = true;     // a close box
+    bool hasCaption = true;  // bsNone: a bare window
+    bool systemMenu = true;  // a close box
     bool minimizeBox = false;
     bool maximizeBox = false;
-    bool toolWindow = false;    // no taskbar entry
+    bool toolWindow = false;  // no taskbar entry
 };
 
 class IFormPeer : public virtual IControlPeer {
@@ -21,7 +21,7 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetStyle(const TFormStyleFlags& style) = 0;
     virtual void SetClientOffset(int borderWidth) = 0;  // the form's own frame inside its border
-    virtual void Activate() = 0;                         // raise and give the keyboard
+    virtual void Activate() = 0;                        // raise and give the keyboard
     virtual void ShowMinimized() = 0;
     virtual bool IsMinimized() const = 0;
     // Window-manager frame thickness around the client (left, top, right, bottom).

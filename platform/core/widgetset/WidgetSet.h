@@ -25,7 +25,7 @@ public:
     // A modal message box; flags and result as the platform's MB_ and ID values.
     virtual int MessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
 
-    virtual void Run() = 0;              // the message loop, until Quit
+    virtual void Run() = 0;  // the message loop, until Quit
     virtual void Quit() = 0;
     virtual void ProcessMessages() = 0;  // handles what is pending, then returns
     // Runs a nested loop until done() holds.

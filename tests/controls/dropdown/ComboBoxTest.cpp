@@ -25,7 +25,8 @@ protected:
         Box->SetParent(Form);
         Box->SetLeft(20);
         Box->SetTop(50);
-        Box->OnChange = TNotifyEvent([this](TObject* s) { Events.push_back("change " + Box->GetText() + Who(s, Box)); });
+        Box->OnChange = TNotifyEvent(
+            [this](TObject* s) { Events.push_back("change " + Box->GetText() + Who(s, Box)); });
         Box->OnKeyDown = TKeyEvent([this](TObject* s, Word& key, TShiftState) {
             Events.push_back("key " + std::to_string(key) + Who(s, Box) + (List()->Visible() ? " open" : ""));
         });
@@ -72,7 +73,11 @@ protected:
 
 TEST_F(ComboBoxTest, TheOpenListShowsAtMostDropDownCountRowsWithTheBarOnlyWhenNeeded) {
     Ready();
-    struct Case { int items, dropDownCount; int clientHeight; bool bar; } cases[] = {
+    struct Case {
+        int items, dropDownCount;
+        int clientHeight;
+        bool bar;
+    } cases[] = {
         {20, 8, 104, true}, {3, 8, 39, false}, {0, 8, 0, false}, {20, 0, 0, true}, {20, -3, 0, true},
     };
     for (const auto& c : cases) {
@@ -87,7 +92,8 @@ TEST_F(ComboBoxTest, TheOpenListShowsAtMostDropDownCountRowsWithTheBarOnlyWhenNe
         EXPECT_EQ(Box->ScrollBox()->VertScrollBar()->IsScrollBarVisible(), c.bar) << c.items;
         EXPECT_EQ(Box->ScrollBox()->VertScrollBar()->Style(), ssFlat);
         if (c.clientHeight > 0) {
-            EXPECT_EQ(Box->ListBox()->Width(), 145 - (c.bar ? TScrollBox::kBarSize : 0)) << c.items << ": beside the bar";
+            EXPECT_EQ(Box->ListBox()->Width(), 145 - (c.bar ? TScrollBox::kBarSize : 0))
+                << c.items << ": beside the bar";
         }
         EXPECT_FALSE(Box->ScrollBox()->HorzScrollBar()->IsScrollBarVisible());
         Box->ComboFormHide();
@@ -95,7 +101,10 @@ TEST_F(ComboBoxTest, TheOpenListShowsAtMostDropDownCountRowsWithTheBarOnlyWhenNe
 }
 
 // Each step: the key, then the selection, FTopIndex and the top row shown after it.
-struct KeyStep { int qtKey; int index, topIndex, topRow; };
+struct KeyStep {
+    int qtKey;
+    int index, topIndex, topRow;
+};
 
 TEST_F(ComboBoxTest, KeysInTheOpenListScrollRowByRowAndKeepTheSelectionInView) {
     Fill(20);
@@ -104,11 +113,16 @@ TEST_F(ComboBoxTest, KeysInTheOpenListScrollRowByRowAndKeepTheSelectionInView) {
     Open();
     std::vector<KeyStep> steps;
     for (int i = 1; i <= 7; ++i) steps.push_back({Qt::Key_Down, i, 0, 0});
-    steps.insert(steps.end(), {{Qt::Key_Down, 8, 1, 1}, {Qt::Key_Down, 9, 2, 2}, {Qt::Key_End, 19, 12, 12},
-                               {Qt::Key_Down, 19, 12, 12}});
+    steps.insert(
+        steps.end(),
+        {{Qt::Key_Down, 8, 1, 1}, {Qt::Key_Down, 9, 2, 2}, {Qt::Key_End, 19, 12, 12}, {Qt::Key_Down, 19, 12, 12}});
     for (int i = 18; i >= 12; --i) steps.push_back({Qt::Key_Up, i, 12, 12});
-    steps.insert(steps.end(), {{Qt::Key_Up, 11, 11, 11}, {Qt::Key_Up, 10, 10, 10}, {Qt::Key_Home, 0, 0, 0},
-                               {Qt::Key_Up, 0, 0, 0}, {Qt::Key_PageDown, 19, 12, 12}, {Qt::Key_PageUp, 0, 0, 0}});
+    steps.insert(steps.end(), {{Qt::Key_Up, 11, 11, 11},
+                               {Qt::Key_Up, 10, 10, 10},
+                               {Qt::Key_Home, 0, 0, 0},
+                               {Qt::Key_Up, 0, 0, 0},
+                               {Qt::Key_PageDown, 19, 12, 12},
+                               {Qt::Key_PageUp, 0, 0, 0}});
     for (const auto& s : steps) {
         ListKey(s.qtKey);
         const int top = Position() / kRow;
@@ -137,9 +151,8 @@ TEST_F(ComboBoxTest, OneMouseMoveIsSkippedAfterAKeyScrollAndHotTrackingCanBeOff)
     Ready();
     Open();
     Log moves;
-    Box->OnComboBoxMouseMove = TMouseMoveEvent([&](TObject* s, TShiftState, int, int y) {
-        moves.push_back(std::to_string(y) + Who(s, Box->ListBox()));
-    });
+    Box->OnComboBoxMouseMove = TMouseMoveEvent(
+        [&](TObject* s, TShiftState, int, int y) { moves.push_back(std::to_string(y) + Who(s, Box->ListBox())); });
     MoveOverRow(3);
     EXPECT_EQ(Box->GetItemIndex(), 3) << "the selection follows the mouse";
     ListKey(Qt::Key_End);  // a key scroll
@@ -172,29 +185,70 @@ TEST_F(ComboBoxTest, TakingAnItemWithTheMouseOrTheKeys) {
         std::string text;
         Log events;
     } cases[] = {
-        {"left click on a row", [&] { ClickOn(Box->ListBox(), 20, 2 * kRow + 5); }, false, "item 2",
+        {"left click on a row",
+         [&] { ClickOn(Box->ListBox(), 20, 2 * kRow + 5); },
+         false,
+         "item 2",
          {"change item 2", "change item 2", "up", "mouse up left"}},
-        {"left click on the item already in the edit", [&] { ClickOn(Box->ListBox(), 20, 2 * kRow + 5); }, false,
-         "item 2", {"change item 2", "up", "mouse up left"}},
-        {"right click", [&] {
+        {"left click on the item already in the edit",
+         [&] { ClickOn(Box->ListBox(), 20, 2 * kRow + 5); },
+         false,
+         "item 2",
+         {"change item 2", "up", "mouse up left"}},
+        {"right click",
+         [&] {
              QWidget* w = ListWidget();
              const QPointF at(20, 4 * kRow + 5);
-             QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+             QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                               Qt::NoModifier);
              QApplication::sendEvent(w, &press);
-             QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+             QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                                 Qt::NoModifier);
              QApplication::sendEvent(w, &release);
-         }, true, "item 2", {"mouse up right"}},
-        {"left release without a selection", [&] {
+         },
+         true,
+         "item 2",
+         {"mouse up right"}},
+        {"left release without a selection",
+         [&] {
              Box->ListBox()->SetItemIndex(-1);
              SendMouse(Box->ListBox(), QEvent::MouseButtonRelease, 20, 5);
-         }, false, "item 2", {"up", "mouse up left"}},
-        {"Enter on a selected item", [&] { Box->ListBox()->SetItemIndex(3); ListKey(Qt::Key_Return); }, false, "item 3",
+         },
+         false,
+         "item 2",
+         {"up", "mouse up left"}},
+        {"Enter on a selected item",
+         [&] {
+             Box->ListBox()->SetItemIndex(3);
+             ListKey(Qt::Key_Return);
+         },
+         false,
+         "item 3",
          {"change item 3", "change item 3", "up"}},
-        {"Space on a selected item", [&] { Box->ListBox()->SetItemIndex(1); ListKey(Qt::Key_Space); }, false, "item 1",
+        {"Space on a selected item",
+         [&] {
+             Box->ListBox()->SetItemIndex(1);
+             ListKey(Qt::Key_Space);
+         },
+         false,
+         "item 1",
          {"change item 1", "change item 1", "up"}},
-        {"Enter without a selection", [&] { Box->ListBox()->SetItemIndex(-1); ListKey(Qt::Key_Return); }, false, "item 1",
+        {"Enter without a selection",
+         [&] {
+             Box->ListBox()->SetItemIndex(-1);
+             ListKey(Qt::Key_Return);
+         },
+         false,
+         "item 1",
          {"up"}},
-        {"Escape", [&] { Box->ListBox()->SetItemIndex(4); ListKey(Qt::Key_Escape); }, false, "item 1", {"up"}},
+        {"Escape",
+         [&] {
+             Box->ListBox()->SetItemIndex(4);
+             ListKey(Qt::Key_Escape);
+         },
+         false,
+         "item 1",
+         {"up"}},
     };
     for (const auto& c : cases) {
         Open();
@@ -260,9 +314,12 @@ TEST_F(ComboBoxTest, EachEventGetsTheSenderItsKindCallsFor) {
     Box->OnButtonDown = keep("OnButtonDown");
     Box->OnComboBoxClick = keep("OnComboBoxClick");
     Box->OnChange = keep("OnChange");
-    Box->OnComboBoxMouseDown = TMouseEvent([&](TObject* s, TMouseButton, TShiftState, int, int) { senders["OnComboBoxMouseDown"] = s; });
-    Box->OnComboBoxMouseUp = TMouseEvent([&](TObject* s, TMouseButton, TShiftState, int, int) { senders["OnComboBoxMouseUp"] = s; });
-    Box->OnComboBoxMouseMove = TMouseMoveEvent([&](TObject* s, TShiftState, int, int) { senders["OnComboBoxMouseMove"] = s; });
+    Box->OnComboBoxMouseDown = TMouseEvent(
+        [&](TObject* s, TMouseButton, TShiftState, int, int) { senders["OnComboBoxMouseDown"] = s; });
+    Box->OnComboBoxMouseUp = TMouseEvent(
+        [&](TObject* s, TMouseButton, TShiftState, int, int) { senders["OnComboBoxMouseUp"] = s; });
+    Box->OnComboBoxMouseMove = TMouseMoveEvent(
+        [&](TObject* s, TShiftState, int, int) { senders["OnComboBoxMouseMove"] = s; });
     Box->OnComboBoxKeyDown = TKeyEvent([&](TObject* s, Word&, TShiftState) { senders["OnComboBoxKeyDown"] = s; });
     Box->OnKeyDown = TKeyEvent([&](TObject* s, Word&, TShiftState) { senders["OnKeyDown"] = s; });
     SendKey(EditWidget(), Qt::Key_Down);
@@ -272,9 +329,10 @@ TEST_F(ComboBoxTest, EachEventGetsTheSenderItsKindCallsFor) {
     ClickOn(Box->ListBox(), 20, 3 * kRow + 5);
     TObject* list = Box->ListBox();
     const std::map<std::string, TObject*> expected{
-        {"OnButtonDown", Box},         {"OnChange", Box},          {"OnKeyDown", Box},
-        {"OnComboBoxKeyDown", Box},    {"OnComboBoxMouseDown", Box}, {"OnComboBoxMouseUp", Box},
-        {"OnComboBoxClick", list},     {"OnComboBoxMouseMove", list},
+        {"OnButtonDown", Box},        {"OnChange", Box},
+        {"OnKeyDown", Box},           {"OnComboBoxKeyDown", Box},
+        {"OnComboBoxMouseDown", Box}, {"OnComboBoxMouseUp", Box},
+        {"OnComboBoxClick", list},    {"OnComboBoxMouseMove", list},
     };
     EXPECT_EQ(senders, expected);
 }
@@ -324,7 +382,11 @@ TEST_F(ComboBoxTest, SetItemIndexTakesAnExistingItemAndTypedTextStays) {
 // keys leave it and the scroll position, and the list opens where it was left, so the
 // selection may lie out of the rows shown. Each step: what is done, then the selection,
 // FTopIndex and the scroll position after it.
-struct ListStep { const char* what; std::function<void()> act; int index, topIndex, position; };
+struct ListStep {
+    const char* what;
+    std::function<void()> act;
+    int index, topIndex, position;
+};
 
 void Play(TZuvexFlatComboBox* box, const std::vector<ListStep>& steps) {
     for (const ListStep& s : steps) {
@@ -393,13 +455,14 @@ TEST_F(ComboBoxTest, TheWheelOverTheOpenListScrollsRowsAndLeavesSelectionAndTopI
         };
     };
     Play(Box, {
-        {"one notch towards the user", wheel({-120}), 2, 0, notch},
-        {"a touchpad's small steps", wheel({-15, -15, -15, -15, -15, -15, -15, -15}), 2, 0, 2 * notch},
-        {"past the end", wheel({-1200}), 2, 0, 12 * kRow},
-        {"one notch back", wheel({120}), 2, 0, 12 * kRow - notch},
-        {"Down, the selection inside FTopIndex's rows", [this] { ListKey(Qt::Key_Down); }, 3, 0, 12 * kRow - notch},
-        {"past the top", wheel({1200}), 3, 0, 0},
-    });
+                  {"one notch towards the user", wheel({-120}), 2, 0, notch},
+                  {"a touchpad's small steps", wheel({-15, -15, -15, -15, -15, -15, -15, -15}), 2, 0, 2 * notch},
+                  {"past the end", wheel({-1200}), 2, 0, 12 * kRow},
+                  {"one notch back", wheel({120}), 2, 0, 12 * kRow - notch},
+                  {"Down, the selection inside FTopIndex's rows", [this] { ListKey(Qt::Key_Down); }, 3, 0,
+                   12 * kRow - notch},
+                  {"past the top", wheel({1200}), 3, 0, 0},
+              });
     EXPECT_TRUE(List()->Visible());
     EXPECT_EQ(Box->GetText(), "item 2") << "nothing taken";
 }
@@ -407,8 +470,9 @@ TEST_F(ComboBoxTest, TheWheelOverTheOpenListScrollsRowsAndLeavesSelectionAndTopI
 TEST_F(ComboBoxTest, FormFilesKeepTheItemsAndOmitTheStoredDefaults) {
     RegisterStandardClasses();
     Zuvexflatcombobox::Register();
-    ReadComponentText(Box, "object Box: TZuvexFlatComboBox\n  Items.Strings = (\n    'January'\n    'February')\n"
-                           "  DropDownCount = 4\n  ComboBoxHotTrack = False\nend\n");
+    ReadComponentText(Box,
+                      "object Box: TZuvexFlatComboBox\n  Items.Strings = (\n    'January'\n    'February')\n"
+                      "  DropDownCount = 4\n  ComboBoxHotTrack = False\nend\n");
     EXPECT_EQ(Box->GetItems()->Count(), 2);
     EXPECT_EQ(Box->GetDropDownCount(), 4);
     EXPECT_FALSE(Box->GetComboBoxHotTrack());

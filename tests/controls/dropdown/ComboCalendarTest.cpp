@@ -24,7 +24,9 @@ protected:
         Box->SetLeft(20);
         Box->SetTop(50);
         auto note = [this](const char* what) {
-            return TNotifyEvent([this, what](TObject* s) { Events.push_back(std::string(what) + (s == Box ? "" : " (wrong sender)")); });
+            return TNotifyEvent([this, what](TObject* s) {
+                Events.push_back(std::string(what) + (s == Box ? "" : " (wrong sender)"));
+            });
         };
         Box->OnButtonDown = note("down");
         Box->OnButtonUp = note("up");
@@ -34,7 +36,9 @@ protected:
             Events.push_back("key " + std::to_string(key) + (shift.Contains(ssCtrl) ? " ctrl" : "") +
                              (shift.Contains(ssAlt) ? " alt" : "") + (s == Box ? "" : " (wrong sender)"));
         });
-        Application->OnException = [this](const std::exception& e) { Events.push_back(std::string("error: ") + e.what()); };
+        Application->OnException = [this](const std::exception& e) {
+            Events.push_back(std::string("error: ") + e.what());
+        };
     }
     void TearDown() override {
         Application->OnException = nullptr;
@@ -127,8 +131,8 @@ TEST_F(ComboCalendarTest, TheKeysOfTheEditWithCtrlAndAlt) {
         {mar15, Qt::Key_PageDown, ctrl, "15.3.1999"},
         {EncodeDate(2000, 2, 29), Qt::Key_PageUp, ctrl, "28.2.2001"},
         {EncodeDate(2000, 2, 29), Qt::Key_PageDown, ctrl, "28.2.1999"},
-        {mar15, Qt::Key_PageUp, none, "22.3.2000"},       // FastForward 7
-        {mar15, Qt::Key_PageDown, none, "5.3.2000"},      // FastBackward 10
+        {mar15, Qt::Key_PageUp, none, "22.3.2000"},   // FastForward 7
+        {mar15, Qt::Key_PageDown, none, "5.3.2000"},  // FastBackward 10
         {mar15, Qt::Key_PageUp, alt, "22.3.2000"},
         {dec31, Qt::Key_Home, none, "1.1.1999"},
         {dec31, Qt::Key_Home, ctrl | alt, "1.1.1999"},
@@ -143,7 +147,8 @@ TEST_F(ComboCalendarTest, TheKeysOfTheEditWithCtrlAndAlt) {
         Box->SetDate(c.from);
         Events.clear();
         SendKey(Edit(), c.key, {}, c.mods);
-        const std::string what = DayText(c.from) + " key " + std::to_string(c.key) + " mods " + std::to_string(c.mods.toInt());
+        const std::string what = DayText(c.from) + " key " + std::to_string(c.key) + " mods " +
+                                 std::to_string(c.mods.toInt());
         EXPECT_EQ(DayText(Box->GetDate()), c.to) << what;
         EXPECT_EQ(Box->GetText(), FormatDateTime("dd.mm.yyyy", Box->GetDate())) << what;
         ASSERT_EQ(Events.size(), 1u) << what;
@@ -161,7 +166,8 @@ TEST_F(ComboCalendarTest, TheKeysOfTheEditWithCtrlAndAlt) {
 TEST_F(ComboCalendarTest, AltWithAnArrowOpensTheDropDownBeforeCtrl) {
     Ready();
     Box->SetDate(EncodeDate(2000, 3, 15));
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ControlModifier}) {
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ControlModifier}) {
         for (const int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
             Events.clear();
             SendKey(Edit(), key, {}, mods);
@@ -185,14 +191,17 @@ TEST_F(ComboCalendarTest, TheLimitsApplyAfterEveryKey) {
         const char* to;
     } cases[] = {
         {"down onto the floor", EncodeDate(2000, 3, 1), 0, EncodeDate(2000, 3, 1), Qt::Key_Down, 7, "1.3.2000"},
-        {"an unhandled key below the floor", EncodeDate(2000, 3, 1), 0, EncodeDate(2000, 2, 1), Qt::Key_X, 7, "1.3.2000"},
+        {"an unhandled key below the floor", EncodeDate(2000, 3, 1), 0, EncodeDate(2000, 2, 1), Qt::Key_X, 7,
+         "1.3.2000"},
         {"no MaxDate: End", 0, 0, EncodeDate(2000, 3, 5), Qt::Key_End, 7, "31.12.2000"},
         {"no MaxDate: a year on", 0, 0, EncodeDate(9000, 3, 5), Qt::Key_PageUp, 7, "12.3.9000"},
         {"MaxDate 0 is no limit", 0, 0, EncodeDate(2000, 3, 5), Qt::Key_PageUp, 7, "12.3.2000"},
         {"no MinDate: 0 is the floor", 0, 0, EncodeDate(1900, 1, 2), Qt::Key_PageDown, 7, "30.12.1899"},
         {"past MaxDate", 0, EncodeDate(2000, 3, 10), EncodeDate(2000, 3, 5), Qt::Key_PageUp, 7, "10.3.2000"},
-        {"End past MaxDate", EncodeDate(2000, 1, 10), EncodeDate(2000, 3, 10), EncodeDate(2000, 3, 5), Qt::Key_End, 7, "10.3.2000"},
-        {"Home below MinDate", EncodeDate(2000, 1, 10), EncodeDate(2000, 3, 10), EncodeDate(2000, 3, 5), Qt::Key_Home, 7, "10.1.2000"},
+        {"End past MaxDate", EncodeDate(2000, 1, 10), EncodeDate(2000, 3, 10), EncodeDate(2000, 3, 5), Qt::Key_End, 7,
+         "10.3.2000"},
+        {"Home below MinDate", EncodeDate(2000, 1, 10), EncodeDate(2000, 3, 10), EncodeDate(2000, 3, 5), Qt::Key_Home,
+         7, "10.1.2000"},
     };
     for (const auto& c : cases) {
         Box->SetMinDate(0);
@@ -232,8 +241,10 @@ TEST_F(ComboCalendarTest, TheDropDownReadsTheTextBackAndFitsTheWindowToTheCalend
         const char* format;
         TDateTime date;
     } orders[] = {
-        {"dd/MM/yyyy", EncodeDate(2000, 3, 5)}, {"M/d/yyyy", EncodeDate(2000, 3, 5)},
-        {"M/d/yyyy", EncodeDate(2000, 12, 25)}, {"yyyy/MM/dd", EncodeDate(2000, 12, 25)},
+        {"dd/MM/yyyy", EncodeDate(2000, 3, 5)},
+        {"M/d/yyyy", EncodeDate(2000, 3, 5)},
+        {"M/d/yyyy", EncodeDate(2000, 12, 25)},
+        {"yyyy/MM/dd", EncodeDate(2000, 12, 25)},
     };
     for (const auto& o : orders) {
         ShortDateFormat = o.format;
@@ -341,8 +352,12 @@ TEST_F(FormTest, ADateControlFreedWhileOpenTakesItsWindowAlong) {
     int ups = 0;
     calendar->OnButtonUp = picker->OnButtonUp = TNotifyEvent([&](TObject*) { ++ups; });
     for (TZuFlatPanel* control : {static_cast<TZuFlatPanel*>(calendar), static_cast<TZuFlatPanel*>(picker)}) {
-        TCustomForm* window = control == calendar ? static_cast<TCustomForm*>(calendar->CalendarForm()) : picker->CalendarForm();
-        if (control == calendar) calendar->ComboFormShow(); else picker->ComboFormShow();
+        TCustomForm* window = control == calendar ? static_cast<TCustomForm*>(calendar->CalendarForm())
+                                                  : picker->CalendarForm();
+        if (control == calendar)
+            calendar->ComboFormShow();
+        else
+            picker->ComboFormShow();
         Pump();
         ASSERT_TRUE(window->Active());
         const auto formsBefore = Application->Forms().size();

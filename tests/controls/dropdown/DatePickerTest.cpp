@@ -39,7 +39,9 @@ protected:
     void SetUp() override {
         FlatBoxTest::SetUp();
         auto note = [this](const char* what) {
-            return TNotifyEvent([this, what](TObject* s) { Events.push_back(std::string(what) + (s == Box ? "" : " (wrong sender)")); });
+            return TNotifyEvent([this, what](TObject* s) {
+                Events.push_back(std::string(what) + (s == Box ? "" : " (wrong sender)"));
+            });
         };
         Box->OnButtonDown = note("down");
         Box->OnButtonUp = note("up");

@@ -47,8 +47,9 @@ TEST_F(DateRange, AFormFileDateTheControlsCannotShowIsRefusedAtItsLine) {
         }
     }
     auto form = std::make_unique<TForm>(nullptr);
-    ReadComponentText(form.get(), "object F: TForm\n  object C: TZuvexFlatComboCalendar\n    Date = 2958465\n  end\n"
-                                  "  object P: TZuDatePicker\n    Date = -693593\n  end\nend\n");
+    ReadComponentText(form.get(),
+                      "object F: TForm\n  object C: TZuvexFlatComboCalendar\n    Date = 2958465\n  end\n"
+                      "  object P: TZuDatePicker\n    Date = -693593\n  end\nend\n");
     EXPECT_EQ(dynamic_cast<TZuvexFlatComboCalendar*>(form->FindComponent("C"))->GetText(), "31.12.9999");
     EXPECT_EQ(DayText(dynamic_cast<TZuDatePicker*>(form->FindComponent("P"))->GetDate()), "1.1.1");
     EXPECT_EQ(Errors, Log{});

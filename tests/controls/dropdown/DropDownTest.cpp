@@ -33,14 +33,18 @@ protected:
         Outside->SetBounds(250, 150, 60, 30);
         Drop = new TComboForm(Form);
         auto note = [this](const char* what) {
-            return TNotifyEvent([this, what](TObject* s) { Events.push_back(std::string(what) + (s == Box ? "" : " (wrong sender)")); });
+            return TNotifyEvent([this, what](TObject* s) {
+                Events.push_back(std::string(what) + (s == Box ? "" : " (wrong sender)"));
+            });
         };
         Box->OnButtonDown = note("down");
         Box->OnButtonUp = note("up");
         Box->OnButtonClick = note("click");
         Box->OnDropDown = note("dropdown");
         Box->OnMouseEnter = note("enter");
-        Application->OnException = [this](const std::exception& e) { Events.push_back(std::string("error: ") + e.what()); };
+        Application->OnException = [this](const std::exception& e) {
+            Events.push_back(std::string("error: ") + e.what());
+        };
     }
     void TearDown() override {
         Application->OnException = nullptr;
@@ -64,7 +68,8 @@ protected:
         const Qt::MouseButton b = button == mbRight ? Qt::RightButton : Qt::MiddleButton;
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), b, b, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), b, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), b, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(w, &release);
     }
     // Open, with the drop-down active as the window system made it.
@@ -77,7 +82,8 @@ protected:
     }
     std::string State() const {
         const bool lowered = Box->ButtonPanel()->BevelInner() == bvLowered;
-        if (Drop->Visible()) return std::string("open") + (Box->DropDownArmed() ? " armed" : "") + (lowered ? "" : " flat");
+        if (Drop->Visible())
+            return std::string("open") + (Box->DropDownArmed() ? " armed" : "") + (lowered ? "" : " flat");
         return std::string(Box->DropDownArmed() ? "armed" : "disarmed") + (lowered ? " lowered" : "");
     }
 
@@ -121,8 +127,10 @@ TYPED_TEST(DropDownTest, WithoutTheComboPictureTheButtonIsBlank) {
 TYPED_TEST(DropDownTest, TheWindowOpensOnePixelBelowFlushLeftAndTwoWider) {
     this->Ready();
     Log seen;
-    this->Box->OnButtonDown = TNotifyEvent([&](TObject*) { seen.push_back(std::string("down, visible ") + (this->Drop->Visible() ? "yes" : "no")); });
-    this->Box->OnDropDown = TNotifyEvent([&](TObject*) { seen.push_back(std::string("dropdown, visible ") + (this->Drop->Visible() ? "yes" : "no")); });
+    this->Box->OnButtonDown = TNotifyEvent(
+        [&](TObject*) { seen.push_back(std::string("down, visible ") + (this->Drop->Visible() ? "yes" : "no")); });
+    this->Box->OnDropDown = TNotifyEvent(
+        [&](TObject*) { seen.push_back(std::string("dropdown, visible ") + (this->Drop->Visible() ? "yes" : "no")); });
     this->Press();
     EXPECT_EQ(seen, (Log{"down, visible no", "dropdown, visible yes"}));
     const TPoint corner = this->Form->ClientToScreen({20, 50 + 17});
@@ -307,11 +315,35 @@ TEST_F(FormTest, OnResizeCountsOfTheTwoHosts) {
     edit->TZuvexFlatEdit::OnResize = TNotifyEvent([&](TObject*) { ++editCount; });
     panel->TControl::OnResize = TNotifyEvent([&](TObject*) { ++panelCount; });
     ShowForm();
-    struct Case { const char* what; std::function<void()> act; int edit, panel; } cases[] = {
-        {"a resize notification", [&] { edit->SetBounds(0, 0, 150, 18); panel->SetBounds(0, 30, 150, 18); }, 6, 3},
-        {"an unchanged Width write", [&] { edit->SetWidth(150); panel->SetWidth(150); }, 2, 1},
-        {"a changed Width write", [&] { edit->SetWidth(160); panel->SetWidth(160); }, 2 + 6, 1 + 3},
-        {"a changed Height write", [&] { edit->SetHeight(20); panel->SetHeight(20); }, 2 + 6, 1 + 3},
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int edit, panel;
+    } cases[] = {
+        {"a resize notification",
+         [&] {
+             edit->SetBounds(0, 0, 150, 18);
+             panel->SetBounds(0, 30, 150, 18);
+         },
+         6, 3},
+        {"an unchanged Width write",
+         [&] {
+             edit->SetWidth(150);
+             panel->SetWidth(150);
+         },
+         2, 1},
+        {"a changed Width write",
+         [&] {
+             edit->SetWidth(160);
+             panel->SetWidth(160);
+         },
+         2 + 6, 1 + 3},
+        {"a changed Height write",
+         [&] {
+             edit->SetHeight(20);
+             panel->SetHeight(20);
+         },
+         2 + 6, 1 + 3},
     };
     for (const auto& c : cases) {
         editCount = panelCount = 0;
@@ -330,8 +362,7 @@ TEST_F(FormTest, TheWholePanelLeftOfTheButtonTurnsShadowUnderTheMouse) {
     EXPECT_EQ(PixelAt(w, 70, 8), RgbOf(clWhite));
     MouseTo(panel);
     Pump();
-    for (int x : {0, 1, 70, 133})
-        EXPECT_EQ(PixelAt(w, x, 8), RgbOf(clBtnShadow)) << x;
+    for (int x : {0, 1, 70, 133}) EXPECT_EQ(PixelAt(w, x, 8), RgbOf(clBtnShadow)) << x;
     EXPECT_EQ(PixelAt(w, 135, 15), RgbOf(clBtnFace)) << "the button keeps its face";
     MouseTo(nullptr);
     EXPECT_EQ(PixelAt(w, 70, 8), RgbOf(clWhite));

@@ -62,8 +62,10 @@ TEST_F(FlatEditTest, TypingChangesTheTextAndAKeyPressHandlerCanSwallowACharacter
     int changes = 0;
     Log keys;
     Box->OnChange = TNotifyEvent([&](TObject* s) { changes += s == Box ? 1 : 100; });
-    Box->OnKeyDown = TKeyEvent([&](TObject* s, Word& k, TShiftState) { keys.push_back("down " + std::to_string(k) + (s == Box ? "" : "?")); });
-    Box->OnKeyUp = TKeyEvent([&](TObject* s, Word& k, TShiftState) { keys.push_back("up " + std::to_string(k) + (s == Box ? "" : "?")); });
+    Box->OnKeyDown = TKeyEvent(
+        [&](TObject* s, Word& k, TShiftState) { keys.push_back("down " + std::to_string(k) + (s == Box ? "" : "?")); });
+    Box->OnKeyUp = TKeyEvent(
+        [&](TObject* s, Word& k, TShiftState) { keys.push_back("up " + std::to_string(k) + (s == Box ? "" : "?")); });
     Box->OnKeyPress = TKeyPressEvent([&](TObject* s, char& k) {
         keys.push_back(std::string("press ") + k + (s == Box ? "" : "?"));
         if (k < '0' || k > '9') k = 0;  // digits only, as the hour fields want
@@ -121,7 +123,9 @@ TEST_F(FlatEditTest, TheFrameStaysDarkWhileTheBoxHasTheFocusAndTheMouseLeaves) {
     const Case cases[] = {
         {"without the focus: white", false, {Inner(Box), Outside}, {"mouse-enter shadow", "mouse-leave white"}},
         {"with the focus: stays", true, {Inner(Box), Outside}, {"mouse-enter shadow", "mouse-leave shadow"}},
-        {"frame to text and back: a leave, then an enter", false, {Box, Inner(Box), Box},
+        {"frame to text and back: a leave, then an enter",
+         false,
+         {Box, Inner(Box), Box},
          {"mouse-enter shadow", "mouse-leave white", "mouse-enter shadow", "mouse-leave white", "mouse-enter shadow"}},
     };
     for (const Case& c : cases) {
@@ -189,13 +193,14 @@ public:
 };
 
 const TClassInfo& TEditForm::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TEditForm>("TEditForm", TForm::StaticClass(), [](TClassBuilder<TEditForm>& c) {
-        c.Field("Edit1", &TEditForm::Edit1)
-            .Field("Edit2", &TEditForm::Edit2)
-            .Method("Edit1Enter", &TEditForm::Edit1Enter)
-            .Method("Edit1Exit", &TEditForm::Edit1Exit)
-            .Method("Edit1Change", &TEditForm::Edit1Change);
-    });
+    static const TClassInfo info = MakeClassInfo<TEditForm>("TEditForm", TForm::StaticClass(),
+                                                            [](TClassBuilder<TEditForm>& c) {
+                                                                c.Field("Edit1", &TEditForm::Edit1)
+                                                                    .Field("Edit2", &TEditForm::Edit2)
+                                                                    .Method("Edit1Enter", &TEditForm::Edit1Enter)
+                                                                    .Method("Edit1Exit", &TEditForm::Edit1Exit)
+                                                                    .Method("Edit1Change", &TEditForm::Edit1Change);
+                                                            });
     return info;
 }
 
@@ -248,8 +253,8 @@ end
     static_cast<TWinControl*>(form.Edit1->Controls(0))->SetFocus();
     form.Edit1->SetText("5");
     static_cast<TWinControl*>(form.Edit2->Controls(0))->SetFocus();
-    EXPECT_EQ(form.Calls, (Log{"Edit1Enter shadow", "Edit1Enter shadow", "Edit1Change", "Edit1Exit white",
-                               "Edit1Exit white"}));
+    EXPECT_EQ(form.Calls,
+              (Log{"Edit1Enter shadow", "Edit1Enter shadow", "Edit1Change", "Edit1Exit white", "Edit1Exit white"}));
     Application->MouseOver(nullptr);
 }
 

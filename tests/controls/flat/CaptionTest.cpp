@@ -51,7 +51,8 @@ TEST_F(CaptionTest, LayoutCentresTheButtonBetweenDoubleLinesWithoutClamping) {
     };
     const Case cases[] = {
         {"new bar", 185, 16, 3, 57, "button 64,0 57x16 | 0,5 64x3 | 0,8 64x3 | 121,5 64x3 | 121,8 64x3"},
-        {"odd remainder goes right", 186, 16, 3, 57, "button 64,0 57x16 | 0,5 64x3 | 0,8 64x3 | 121,5 65x3 | 121,8 65x3"},
+        {"odd remainder goes right", 186, 16, 3, 57,
+         "button 64,0 57x16 | 0,5 64x3 | 0,8 64x3 | 121,5 65x3 | 121,8 65x3"},
         {"narrower than the caption: -7/2 is -3", 50, 16, 3, 57,
          "button -3,0 57x16 | 0,5 -3x3 | 0,8 -3x3 | 54,5 -4x3 | 54,8 -4x3"},
         {"height 5: (5-6)/2 is 0", 185, 5, 3, 57, "button 64,0 57x5 | 0,0 64x3 | 0,3 64x3 | 121,0 64x3 | 121,3 64x3"},
@@ -130,8 +131,10 @@ TEST_F(CaptionTest, TheBarHearsEveryCrossingAndKeepsItFromItsParent) {
     host->OnMouseEnter = TNotifyEvent([&](TObject*) { Events.push_back("host-enter"); });
     host->OnMouseLeave = TNotifyEvent([&](TObject*) { Events.push_back("host-leave"); });
     auto colour = [this] { return Hex(Button()->GetFont()->Color()); };
-    Bar->OnMouseEnter = TNotifyEvent([&](TObject* s) { Events.push_back(std::string(s == Bar ? "bar-enter " : "bar-enter? ") + colour()); });
-    Bar->OnMouseLeave = TNotifyEvent([&](TObject* s) { Events.push_back(std::string(s == Bar ? "bar-leave " : "bar-leave? ") + colour()); });
+    Bar->OnMouseEnter = TNotifyEvent(
+        [&](TObject* s) { Events.push_back(std::string(s == Bar ? "bar-enter " : "bar-enter? ") + colour()); });
+    Bar->OnMouseLeave = TNotifyEvent(
+        [&](TObject* s) { Events.push_back(std::string(s == Bar ? "bar-leave " : "bar-leave? ") + colour()); });
     Button()->OnMouseEnter = TNotifyEvent([&](TObject*) { Events.push_back("button-enter"); });
     const std::string hot = Hex(CalcHotTrackColor(Bar->Font()->Color(), 4)), normal = Hex(Bar->Font()->Color());
 

@@ -160,8 +160,10 @@ TEST_F(FlatButtonTest, MouseCrossingsPassThroughToTheFlatButtonsParentBeforeItsO
     auto colour = [this] { return Hex(Inner()->GetFont()->Color()); };
     Host->OnMouseEnter = TNotifyEvent([&](TObject*) { Events.push_back("host-enter " + colour()); });
     Host->OnMouseLeave = TNotifyEvent([&](TObject*) { Events.push_back("host-leave " + colour()); });
-    Button->OnMouseEnter = TNotifyEvent([&](TObject* s) { Events.push_back(std::string(s == Button ? "enter " : "enter? ") + colour()); });
-    Button->OnMouseLeave = TNotifyEvent([&](TObject* s) { Events.push_back(std::string(s == Button ? "leave " : "leave? ") + colour()); });
+    Button->OnMouseEnter = TNotifyEvent(
+        [&](TObject* s) { Events.push_back(std::string(s == Button ? "enter " : "enter? ") + colour()); });
+    Button->OnMouseLeave = TNotifyEvent(
+        [&](TObject* s) { Events.push_back(std::string(s == Button ? "leave " : "leave? ") + colour()); });
     MouseTo(Inner());
     MouseTo(Other);
     const std::string hot = Hex(0x02A80000), normal = Hex(clActiveCaption);
@@ -214,9 +216,10 @@ public:
 };
 
 const TClassInfo& TFlatButtonForm::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TFlatButtonForm>("TFlatButtonForm", TForm::StaticClass(), [](TClassBuilder<TFlatButtonForm>& c) {
-        c.Field("OkBtn", &TFlatButtonForm::OkBtn).Method("OkBtnClick", &TFlatButtonForm::OkBtnClick);
-    });
+    static const TClassInfo info = MakeClassInfo<TFlatButtonForm>(
+        "TFlatButtonForm", TForm::StaticClass(), [](TClassBuilder<TFlatButtonForm>& c) {
+            c.Field("OkBtn", &TFlatButtonForm::OkBtn).Method("OkBtnClick", &TFlatButtonForm::OkBtnClick);
+        });
     return info;
 }
 

@@ -41,12 +41,10 @@ protected:
         };
         Host->OnMouseEnter = TNotifyEvent([=, this](TObject*) { Events.push_back(state("parent-enter")); });
         Host->OnMouseLeave = TNotifyEvent([=, this](TObject*) { Events.push_back(state("parent-leave")); });
-        Button->OnMouseEnter = TNotifyEvent([=, this](TObject* s) {
-            Events.push_back(state(s == Button ? "enter" : "enter (wrong sender)"));
-        });
-        Button->OnMouseLeave = TNotifyEvent([=, this](TObject* s) {
-            Events.push_back(state(s == Button ? "leave" : "leave (wrong sender)"));
-        });
+        Button->OnMouseEnter = TNotifyEvent(
+            [=, this](TObject* s) { Events.push_back(state(s == Button ? "enter" : "enter (wrong sender)")); });
+        Button->OnMouseLeave = TNotifyEvent(
+            [=, this](TObject* s) { Events.push_back(state(s == Button ? "leave" : "leave (wrong sender)")); });
         ShowForm();
     }
 
@@ -170,7 +168,8 @@ TEST_F(SpeedButtonTest, ClickRunsOnClickThenDropsTheMenuUnderTheButtonAndRelease
     Button->SetAllowAllUp(true);
     Button->SetDropdownMenu(menu);
     Log order;
-    Button->OnClick = TNotifyEvent([&](TObject* s) { order.push_back(s == Button ? "click" : "click (wrong sender)"); });
+    Button->OnClick = TNotifyEvent(
+        [&](TObject* s) { order.push_back(s == Button ? "click" : "click (wrong sender)"); });
     menu->onOpen = [&] { order.push_back(Button->Down() ? "menu, button down" : "menu, button up"); };
     ClickOn(Button, 10, 10);
     EXPECT_EQ(order, (Log{"click", "menu, button down"}));
@@ -213,9 +212,12 @@ public:
 };
 
 const TClassInfo& TButtonForm::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TButtonForm>("TButtonForm", TForm::StaticClass(), [](TClassBuilder<TButtonForm>& c) {
-        c.Field("Button1", &TButtonForm::Button1).Field("Menu1", &TButtonForm::Menu1).Method("Button1Click", &TButtonForm::Button1Click);
-    });
+    static const TClassInfo info = MakeClassInfo<TButtonForm>(
+        "TButtonForm", TForm::StaticClass(), [](TClassBuilder<TButtonForm>& c) {
+            c.Field("Button1", &TButtonForm::Button1)
+                .Field("Menu1", &TButtonForm::Menu1)
+                .Method("Button1Click", &TButtonForm::Button1Click);
+        });
     return info;
 }
 

@@ -27,7 +27,8 @@ protected:
         Other->SetTabStop(true);
         auto note = [this](const char* what) {
             return TNotifyEvent([this, what](TObject* sender) {
-                Events.push_back(std::string(what) + " " + Col(Panel->Color()) + (sender == Panel ? "" : " (wrong sender)"));
+                Events.push_back(std::string(what) + " " + Col(Panel->Color()) +
+                                 (sender == Panel ? "" : " (wrong sender)"));
             });
         };
         Panel->OnMouseEnter = note("mouse-enter");
@@ -70,11 +71,20 @@ TEST_F(FlatPanelTest, MouseCrossingsColourTheFrameBeforeEachEvent) {
         {"outside straight onto the inner control", true, {2}, {"mouse-enter shadow"}, clBtnShadow},
         {"inner control straight out", true, {2, 0}, {"mouse-enter shadow", "mouse-leave white"}, clWhite},
         {"frame onto the inner control: a leave, then the handed-up enter",
-         true, {1, 2}, {"mouse-enter shadow", "mouse-leave white", "mouse-enter shadow"}, clBtnShadow},
-        {"inner control back onto the frame", true, {2, 1},
-         {"mouse-enter shadow", "mouse-leave white", "mouse-enter shadow"}, clBtnShadow},
-        {"hot tracking off: events only", false, {1, 2, 0},
-         {"mouse-enter shadow", "mouse-leave shadow", "mouse-enter shadow", "mouse-leave shadow"}, clBtnShadow},
+         true,
+         {1, 2},
+         {"mouse-enter shadow", "mouse-leave white", "mouse-enter shadow"},
+         clBtnShadow},
+        {"inner control back onto the frame",
+         true,
+         {2, 1},
+         {"mouse-enter shadow", "mouse-leave white", "mouse-enter shadow"},
+         clBtnShadow},
+        {"hot tracking off: events only",
+         false,
+         {1, 2, 0},
+         {"mouse-enter shadow", "mouse-leave shadow", "mouse-enter shadow", "mouse-leave shadow"},
+         clBtnShadow},
     };
     for (const MouseCase& c : cases) {
         MouseTo(nullptr);
@@ -166,12 +176,13 @@ public:
 };
 
 const TClassInfo& TPanelForm::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TPanelForm>("TPanelForm", TForm::StaticClass(), [](TClassBuilder<TPanelForm>& c) {
-        c.Field("Panel1", &TPanelForm::Panel1)
-            .Field("Edge1", &TPanelForm::Edge1)
-            .Method("Panel1Enter", &TPanelForm::Panel1Enter)
-            .Method("Panel1Exit", &TPanelForm::Panel1Exit);
-    });
+    static const TClassInfo info = MakeClassInfo<TPanelForm>("TPanelForm", TForm::StaticClass(),
+                                                             [](TClassBuilder<TPanelForm>& c) {
+                                                                 c.Field("Panel1", &TPanelForm::Panel1)
+                                                                     .Field("Edge1", &TPanelForm::Edge1)
+                                                                     .Method("Panel1Enter", &TPanelForm::Panel1Enter)
+                                                                     .Method("Panel1Exit", &TPanelForm::Panel1Exit);
+                                                             });
     return info;
 }
 

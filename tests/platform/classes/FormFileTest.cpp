@@ -40,15 +40,16 @@ public:
 };
 
 const TClassInfo& TTestForm::StaticClass() {
-    static const TClassInfo info = MakeClassInfo<TTestForm>("TTestForm", TForm::StaticClass(), [](TClassBuilder<TTestForm>& c) {
-        c.Field("Panel1", &TTestForm::Panel1)
-            .Field("Panel2", &TTestForm::Panel2)
-            .Field("Timer1", &TTestForm::Timer1)
-            .Field("PopupMenu1", &TTestForm::PopupMenu1)
-            .Field("Item1", &TTestForm::Item1)
-            .Method("PanelClick", &TTestForm::PanelClick)
-            .Method("FormClose", &TTestForm::FormClose);
-    });
+    static const TClassInfo info = MakeClassInfo<TTestForm>("TTestForm", TForm::StaticClass(),
+                                                            [](TClassBuilder<TTestForm>& c) {
+                                                                c.Field("Panel1", &TTestForm::Panel1)
+                                                                    .Field("Panel2", &TTestForm::Panel2)
+                                                                    .Field("Timer1", &TTestForm::Timer1)
+                                                                    .Field("PopupMenu1", &TTestForm::PopupMenu1)
+                                                                    .Field("Item1", &TTestForm::Item1)
+                                                                    .Method("PanelClick", &TTestForm::PanelClick)
+                                                                    .Method("FormClose", &TTestForm::FormClose);
+                                                            });
     return info;
 }
 
@@ -66,12 +67,13 @@ public:
 
 const TClassInfo& TValues::StaticClass() {
     static const TIdentMap styles{{{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}}};
-    static const TClassInfo info = MakeClassInfo<TValues>("TValues", TComponent::StaticClass(), [](TClassBuilder<TValues>& c) {
-        c.Str("Text", &TValues::text, &TValues::text)
-            .Obj("Lines", [](TValues* v) { return &v->lines; })
-            .Binary("Bytes", &TValues::bytes, &TValues::bytes)
-            .Set("Style", &TValues::style, &TValues::style, styles);
-    });
+    static const TClassInfo info = MakeClassInfo<TValues>(
+        "TValues", TComponent::StaticClass(), [](TClassBuilder<TValues>& c) {
+            c.Str("Text", &TValues::text, &TValues::text)
+                .Obj("Lines", [](TValues* v) { return &v->lines; })
+                .Binary("Bytes", &TValues::bytes, &TValues::bytes)
+                .Set("Style", &TValues::style, &TValues::style, styles);
+        });
     return info;
 }
 
@@ -204,10 +206,13 @@ TEST_F(FormFile, MalformedFilesGetAnErrorNamingTheLineAndTheFault) {
         {"object X: TTestForm\n  OnClose = NoSuchMethod\nend\n", "line 2: method NoSuchMethod not found"},
         {"object X: TTestForm\n  OnClose = PanelClick\nend\n", "line 2: method PanelClick does not fit"},
         {"object X: TTestForm\n\n  PopupMenu = Nowhere\nend\n", "line 3: component Nowhere not found"},
-        {"object X: TTestForm\n  object P: TPanel\n    Font.Heigth = 3\n  end\nend\n", "line 3: TFont has no property Heigth"},
-        {"object X: TTestForm\n  object T: TTimer\n    object P: TPanel\n    end\n  end\nend\n", "line 3: T (TTimer) cannot hold P"},
+        {"object X: TTestForm\n  object P: TPanel\n    Font.Heigth = 3\n  end\nend\n",
+         "line 3: TFont has no property Heigth"},
+        {"object X: TTestForm\n  object T: TTimer\n    object P: TPanel\n    end\n  end\nend\n",
+         "line 3: T (TTimer) cannot hold P"},
         {"object X: TValues\n  Bytes = {0G}\nend\n", "line 2: bad hex digit 'G'"},
-        {"object X: TTestForm\n  Left = 99999999999999999999\nend\n", "line 2: '99999999999999999999' is not an integer"},
+        {"object X: TTestForm\n  Left = 99999999999999999999\nend\n",
+         "line 2: '99999999999999999999' is not an integer"},
         {"object X: TTestForm\nend\nend\n", "line 3: text after the final 'end'"},
         {"object X: TTestForm\n  Left = 2147483648\nend\n", "line 2: error setting Left: 2147483648 is out of range"},
         {"object X: TTestForm\n  Top = -2147483649\nend\n", "line 2: error setting Top: -2147483649 is out of range"},
@@ -217,12 +222,14 @@ TEST_F(FormFile, MalformedFilesGetAnErrorNamingTheLineAndTheFault) {
          "line 3: error setting Font.Height: 4294967285 is out of range"},
         {"", "line 1: expected 'object'"},
         // A name the writer could not write back, and a number run into the next property.
-        {"object X: TTestForm\n  Name = 'A B'\nend\n", "line 2: error setting Name: 'A B' is not a valid component name"},
+        {"object X: TTestForm\n  Name = 'A B'\nend\n",
+         "line 2: error setting Name: 'A B' is not a valid component name"},
         {"object X: TTestForm\n  object P: TPanel\n    Name = '1P'\n  end\nend\n",
          "line 3: error setting Name: '1P' is not a valid component name"},
         {"object X: TTestForm\n  ClientHeight = 5.Name = 'MS Sans Serif'\nend\n",
          "line 2: expected the end of the line after the value of ClientHeight, found 'N'"},
-        {"object X: TTestForm\n  Caption = 'a' Left = 1\nend\n", "line 2: expected the end of the line after the value of Caption"},
+        {"object X: TTestForm\n  Caption = 'a' Left = 1\nend\n",
+         "line 2: expected the end of the line after the value of Caption"},
     };
     for (const Case& c : cases) {
         TTestForm form(nullptr);
@@ -372,6 +379,6 @@ TEST_F(FormFile, FreeingAFormCostsInProportionToItsComponents) {
         wholeBest = std::min(wholeBest, SecondsToFree(one));
         quartersBest = std::min(quartersBest, SecondsToFree(quarters));
     }
-    EXPECT_LT(wholeBest, 2 * quartersBest) << quartersBest << " s for four forms of 4000 components, " << wholeBest
-                                           << " s for one of 16000";
+    EXPECT_LT(wholeBest, 2 * quartersBest)
+        << quartersBest << " s for four forms of 4000 components, " << wholeBest << " s for one of 16000";
 }

@@ -9,7 +9,11 @@
 namespace {
 
 TEST(WheelSteps, TurnsBecomeWholeLinesAndTheRestWaitsForTheNextTurn) {
-    struct Case { const char* what; int linesPerNotch; std::vector<int> turns, lines; } cases[] = {
+    struct Case {
+        const char* what;
+        int linesPerNotch;
+        std::vector<int> turns, lines;
+    } cases[] = {
         {"one notch", 3, {120}, {3}},
         {"one notch towards the user", 3, {-120}, {-3}},
         {"three notches at once", 3, {360}, {9}},

@@ -72,7 +72,7 @@ TEST(BeepTest, WritesNoBellIntoARedirectedStream) {
     BOOL rang = TRUE;
     {
         TStderrSwap swap(fds[1]);
-        rang = MessageBeep(0x30)  /* the warning sound */;
+        rang = MessageBeep(0x30) /* the warning sound */;
     }
     close(fds[1]);
     EXPECT_EQ(rang, FALSE);

@@ -50,7 +50,8 @@ protected:
         QElapsedTimer waited;
         waited.start();
         while (!answer && waited.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return answer.value_or(TExitCapability{TCapability::Unknown, "no answer in the test's time", TOsError::NoAnswer});
+        return answer.value_or(
+            TExitCapability{TCapability::Unknown, "no answer in the test's time", TOsError::NoAnswer});
     }
 
     // Sends the request and runs the event loop until the answer, counting the loop's turns
@@ -221,12 +222,14 @@ TEST_F(ExitRequestTest, LogindsOwnScheduleIsReadWithoutWaiting) {
         EXPECT_FALSE(schedule) << "the answer comes from the event loop";
         QElapsedTimer waited;
         waited.start();
-        while (!schedule && waited.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        while (!schedule && waited.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return schedule.value_or(TScheduledShutdown{"no answer", 1});
     };
     TScheduledShutdown none = read();
     EXPECT_EQ(none.usec, 0u);
-    logind_->CallMock(QStringLiteral("ScheduleShutdown"), {QStringLiteral("reboot"), qulonglong{1'796'079'200'000'000}});
+    logind_->CallMock(QStringLiteral("ScheduleShutdown"),
+                      {QStringLiteral("reboot"), qulonglong{1'796'079'200'000'000}});
     const TScheduledShutdown set = read();
     EXPECT_EQ(set.kind, "reboot");
     EXPECT_EQ(set.usec, 1'796'079'200'000'000u);

@@ -91,7 +91,11 @@ TEST_F(ExitWindowsTest, PowerFlagsReachLogindAsOneInteractiveRequest) {
 }
 
 TEST_F(ExitWindowsTest, InvalidFlagsSendNothing) {
-    const UINT cases[] = {0x20, 0x100, 0x80000000u, EWX_REBOOT | EWX_POWEROFF, EWX_REBOOT | EWX_SHUTDOWN,
+    const UINT cases[] = {0x20,
+                          0x100,
+                          0x80000000u,
+                          EWX_REBOOT | EWX_POWEROFF,
+                          EWX_REBOOT | EWX_SHUTDOWN,
                           EWX_REBOOT | EWX_SHUTDOWN | EWX_POWEROFF | EWX_FORCE};
     for (const UINT flags : cases) {
         SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << flags);
@@ -138,12 +142,27 @@ TEST_F(ExitWindowsTest, LogoffAsksTheDesktopSessionManagerWithoutPrompt) {
         QVariantList expected;
     };
     const Case cases[] = {
-        {"GNOME", QStringLiteral("org.gnome.SessionManager"), QStringLiteral("/org/gnome/SessionManager"),
-         QStringLiteral("org.gnome.SessionManager"), QStringLiteral("Logout"), QStringLiteral("u"), {1u}},
-        {"KDE", QStringLiteral("org.kde.Shutdown"), QStringLiteral("/Shutdown"), QStringLiteral("org.kde.Shutdown"),
-         QStringLiteral("logout"), QString(), {}},
-        {"Xfce", QStringLiteral("org.xfce.SessionManager"), QStringLiteral("/org/xfce/SessionManager"),
-         QStringLiteral("org.xfce.Session.Manager"), QStringLiteral("Logout"), QStringLiteral("bb"), {false, true}},
+        {"GNOME",
+         QStringLiteral("org.gnome.SessionManager"),
+         QStringLiteral("/org/gnome/SessionManager"),
+         QStringLiteral("org.gnome.SessionManager"),
+         QStringLiteral("Logout"),
+         QStringLiteral("u"),
+         {1u}},
+        {"KDE",
+         QStringLiteral("org.kde.Shutdown"),
+         QStringLiteral("/Shutdown"),
+         QStringLiteral("org.kde.Shutdown"),
+         QStringLiteral("logout"),
+         QString(),
+         {}},
+        {"Xfce",
+         QStringLiteral("org.xfce.SessionManager"),
+         QStringLiteral("/org/xfce/SessionManager"),
+         QStringLiteral("org.xfce.Session.Manager"),
+         QStringLiteral("Logout"),
+         QStringLiteral("bb"),
+         {false, true}},
     };
     AddOwnSession(QStringLiteral("3"));
     for (const Case& c : cases) {
@@ -208,8 +227,8 @@ TEST_F(ExitWindowsTest, DesktopRefusingLogoffIsReportedAndNotForced) {
     const TMock manager = TMock::Service(*bus_, QStringLiteral("org.gnome.SessionManager"),
                                          QStringLiteral("/org/gnome/SessionManager"),
                                          QStringLiteral("org.gnome.SessionManager"));
-    manager.AddFailingMethod(QStringLiteral("org.gnome.SessionManager"), QStringLiteral("Logout"),
-                             QStringLiteral("u"), QStringLiteral("org.gnome.SessionManager.NotInRunning"),
+    manager.AddFailingMethod(QStringLiteral("org.gnome.SessionManager"), QStringLiteral("Logout"), QStringLiteral("u"),
+                             QStringLiteral("org.gnome.SessionManager.NotInRunning"),
                              QStringLiteral("Logout interface is only available during the Running phase"));
     const TExitResult result = ExitWindowsEx(EWX_LOGOFF, 0);
     EXPECT_FALSE(result.ok);

@@ -141,8 +141,8 @@ TTestBus::TTestBus() {
     if (pipe2(fds, O_CLOEXEC) != 0) throw Error("pipe");
     try {
         // Quiet: as root it complains on every start that it may not raise its fd limit.
-        pid_ = Spawn({"/usr/bin/dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"}, {},
-                     fds[1], true);
+        pid_ = Spawn({"/usr/bin/dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"}, {}, fds[1],
+                     true);
     } catch (...) {
         close(fds[0]);
         close(fds[1]);

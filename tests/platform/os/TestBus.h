@@ -77,8 +77,8 @@ public:
     void AddMethod(const QString& interface, const QString& name, const QString& inSig, const QString& outSig,
                    const QString& code) const;
     // A method that answers with the D-Bus error errorName.
-    void AddFailingMethod(const QString& interface, const QString& name, const QString& inSig,
-                          const QString& errorName, const QString& message) const;
+    void AddFailingMethod(const QString& interface, const QString& name, const QString& inSig, const QString& errorName,
+                          const QString& message) const;
     // Emits a signal from the main object; args are wrapped as variants as the mock asks.
     void EmitSignal(const QString& interface, const QString& name, const QString& signature,
                     const QVariantList& args) const;

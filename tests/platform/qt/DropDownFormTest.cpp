@@ -34,7 +34,8 @@ protected:
         Target = new TPanel(Form);
         Target->SetParent(Form);
         Target->SetBounds(10, 10, 100, 30);
-        Target->OnMouseDown = TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { Events.push_back("press"); });
+        Target->OnMouseDown = TMouseEvent(
+            [this](TObject*, TMouseButton, TShiftState, int, int) { Events.push_back("press"); });
         Tool = new TToolForm(Form);
         Tool->SetBorderStyle(bsNone);
         Tool->SetBounds(60, 90, 150, 100);
@@ -117,17 +118,19 @@ TEST_F(DropDownFormTest, ActivationTakenByAWindowOutsideTheFormsDeactivates) {
 TEST_F(DropDownFormTest, FormFilesKeepTheDesignersSettings) {
     RegisterStandardClasses();
     auto form = std::make_unique<TForm>(nullptr);
-    ReadComponentText(form.get(), "object ComboForm: TForm\n  OldCreateOrder = True\n  PixelsPerInch = 120\n"
-                                  "  TextHeight = 16\n  HorzScrollBar.Visible = False\n  VertScrollBar.Style = ssFlat\n"
-                                  "  VertScrollBar.Increment = 4\nend\n");
+    ReadComponentText(form.get(),
+                      "object ComboForm: TForm\n  OldCreateOrder = True\n  PixelsPerInch = 120\n"
+                      "  TextHeight = 16\n  HorzScrollBar.Visible = False\n  VertScrollBar.Style = ssFlat\n"
+                      "  VertScrollBar.Increment = 4\nend\n");
     EXPECT_TRUE(form->OldCreateOrder());
     EXPECT_EQ(form->PixelsPerInch(), 120);
     EXPECT_EQ(form->TextHeight(), 16);
     EXPECT_FALSE(form->HorzScrollBar()->Visible());
     EXPECT_EQ(form->VertScrollBar()->Style(), ssFlat);
     const std::string text = WriteComponentText(form.get());
-    for (const char* kept : {"OldCreateOrder = True", "PixelsPerInch = 120", "TextHeight = 16",
-                             "HorzScrollBar.Visible = False", "VertScrollBar.Style = ssFlat", "VertScrollBar.Increment = 4"})
+    for (const char* kept :
+         {"OldCreateOrder = True", "PixelsPerInch = 120", "TextHeight = 16", "HorzScrollBar.Visible = False",
+          "VertScrollBar.Style = ssFlat", "VertScrollBar.Increment = 4"})
         EXPECT_NE(text.find(kept), std::string::npos) << kept;
     const std::string plain = WriteComponentText(Form);
     EXPECT_EQ(plain.find("PixelsPerInch"), std::string::npos) << "96 and 13 are the stored defaults";

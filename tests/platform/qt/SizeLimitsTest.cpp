@@ -17,8 +17,8 @@ TEST(SizeLimits, FontHeightsOfAnySizeGiveAPixelSizeQtCanDraw) {
     struct Case {
         int height, pixels;
     };
-    for (const Case& c : {Case{-11, 11}, Case{15, 12}, Case{0, 1}, Case{INT_MIN, 32767}, Case{INT_MAX, 32767},
-                          Case{-40000, 32767}}) {
+    for (const Case& c :
+         {Case{-11, 11}, Case{15, 12}, Case{0, 1}, Case{INT_MIN, 32767}, Case{INT_MAX, 32767}, Case{-40000, 32767}}) {
         TFont font;
         font.SetHeight(c.height);
         EXPECT_EQ(ToQFont(font).pixelSize(), c.pixels) << c.height;

@@ -11,16 +11,19 @@ TDateTime D(int y, int m, int d) {
 }  // namespace
 
 TEST(CalendarMath, AMonthStepKeepsTheDayOrTakesTheShorterMonthsLastDay) {
-    struct Case { TDateTime from; int months; TDateTime to; } cases[] = {
-        {D(2024, 1, 31), 1, D(2024, 2, 29)},   // leap February
-        {D(2023, 1, 31), 1, D(2023, 2, 28)},
-        {D(2024, 3, 31), -1, D(2024, 2, 29)},
+    struct Case {
+        TDateTime from;
+        int months;
+        TDateTime to;
+    } cases[] = {
+        {D(2024, 1, 31), 1, D(2024, 2, 29)},  // leap February
+        {D(2023, 1, 31), 1, D(2023, 2, 28)},        {D(2024, 3, 31), -1, D(2024, 2, 29)},
         {D(2024, 12, 15), 1, D(2025, 1, 15)},  // across the year
-        {D(2025, 1, 15), -1, D(2024, 12, 15)},
-        {D(2024, 2, 29), 12, D(2025, 2, 28)},
+        {D(2025, 1, 15), -1, D(2024, 12, 15)},      {D(2024, 2, 29), 12, D(2025, 2, 28)},
         {D(2024, 5, 31) + 0.75, 1, D(2024, 6, 30)},  // the time of day is dropped
     };
-    for (const auto& c : cases) EXPECT_EQ(IncMonthClamped(c.from, c.months), c.to) << FormatDateTime("yyyy-mm-dd", c.from);
+    for (const auto& c : cases)
+        EXPECT_EQ(IncMonthClamped(c.from, c.months), c.to) << FormatDateTime("yyyy-mm-dd", c.from);
     EXPECT_EQ(IncMonthClamped(D(9999, 12, 1), 1), D(9999, 12, 1)) << "past the last year: no step";
 }
 
@@ -38,9 +41,12 @@ TEST(CalendarMath, TheGridStartsOnTheWeeksFirstDayOnOrBeforeTheFirst) {
 }
 
 TEST(CalendarMath, IsoWeeksBelongToTheYearOfTheirThursday) {
-    struct Case { TDateTime day; int week; } cases[] = {
-        {D(2024, 1, 1), 1},   {D(2023, 1, 1), 52},  {D(2020, 12, 31), 53}, {D(2021, 1, 3), 53},
-        {D(2021, 1, 4), 1},   {D(2024, 12, 30), 1}, {D(2024, 6, 15), 24},
+    struct Case {
+        TDateTime day;
+        int week;
+    } cases[] = {
+        {D(2024, 1, 1), 1}, {D(2023, 1, 1), 52},  {D(2020, 12, 31), 53}, {D(2021, 1, 3), 53},
+        {D(2021, 1, 4), 1}, {D(2024, 12, 30), 1}, {D(2024, 6, 15), 24},
     };
     for (const auto& c : cases) EXPECT_EQ(IsoWeekNumber(c.day), c.week) << FormatDateTime("yyyy-mm-dd", c.day);
 }

@@ -43,9 +43,7 @@ struct YMD {
     unsigned short year, month, day;
 };
 
-std::string Show(YMD d) {
-    return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
-}
+std::string Show(YMD d) { return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year); }
 
 YMD Decoded(TDateTime dt) {
     YMD d{};
@@ -74,10 +72,9 @@ TEST(EncodeDate, KnownDayNumbersAndBackAgain) {
         YMD date;
         TDateTime serial;
     } cases[] = {
-        {{1899, 12, 30}, 0},       {{1899, 12, 31}, 1},   {{1900, 1, 1}, 2},
-        {{1899, 12, 29}, -1},      {{1900, 2, 28}, 60},   {{1900, 3, 1}, 61},
-        {{2000, 1, 1}, 36526},     {{2000, 2, 29}, 36585}, {{2000, 3, 1}, 36586},
-        {{1, 1, 1}, -693593},      {{9999, 12, 31}, 2958465},
+        {{1899, 12, 30}, 0},   {{1899, 12, 31}, 1},  {{1900, 1, 1}, 2},         {{1899, 12, 29}, -1},
+        {{1900, 2, 28}, 60},   {{1900, 3, 1}, 61},   {{2000, 1, 1}, 36526},     {{2000, 2, 29}, 36585},
+        {{2000, 3, 1}, 36586}, {{1, 1, 1}, -693593}, {{9999, 12, 31}, 2958465},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EncodeDate(c.date.year, c.date.month, c.date.day), c.serial) << Show(c.date);
@@ -106,8 +103,7 @@ TEST(EncodeDate, RejectsInvalidDates) {
     const YMD invalid[] = {{1900, 2, 29}, {2023, 2, 29}, {2100, 2, 29}, {2023, 4, 31}, {2023, 1, 32},
                            {2023, 1, 0},  {2023, 0, 1},  {2023, 13, 1}, {0, 1, 1},     {10000, 1, 1}};
     for (const YMD& d : invalid)
-        EXPECT_EQ(ConvertErrorOf([&] { EncodeDate(d.year, d.month, d.day); }),
-                  "Invalid argument to date encode")
+        EXPECT_EQ(ConvertErrorOf([&] { EncodeDate(d.year, d.month, d.day); }), "Invalid argument to date encode")
             << Show(d);
 }
 
@@ -151,8 +147,7 @@ TEST(DecodeDate, AcrossTheEpochATimeRoundingToMidnightStillMovesForward) {
 
 TEST(DecodeDate, OutOfRangeGivesZeros) {
     for (const double dt : {EncodeDate(1, 1, 1) - 1, EncodeDate(9999, 12, 31) + 1, 1e300,
-                            std::numeric_limits<double>::quiet_NaN(),
-                            -std::numeric_limits<double>::infinity()})
+                            std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()})
         EXPECT_EQ(Show(Decoded(dt)), "0.0.0") << dt;
 }
 
@@ -160,7 +155,9 @@ TEST(EncodeTime, RoundTripsAndRejectsInvalidTimes) {
     const struct {
         unsigned short h, m, s, ms;
         const char* shown;
-    } valid[] = {{0, 0, 0, 0, "0:0:0.0"}, {6, 0, 0, 0, "6:0:0.0"}, {12, 34, 56, 789, "12:34:56.789"},
+    } valid[] = {{0, 0, 0, 0, "0:0:0.0"},
+                 {6, 0, 0, 0, "6:0:0.0"},
+                 {12, 34, 56, 789, "12:34:56.789"},
                  {23, 59, 59, 999, "23:59:59.999"}};
     for (const auto& t : valid) EXPECT_EQ(DecodedTime(EncodeTime(t.h, t.m, t.s, t.ms)), t.shown);
     EXPECT_EQ(EncodeTime(6, 0, 0, 0), 0.25);
@@ -201,7 +198,7 @@ TEST_F(DateTest, FormatDateTime) {
         {"hh:nn", "14:07"},
         {"h:n:s.z", "14:7:9.45"},
         {"hh:nn:ss.zzz", "14:07:09.045"},
-        {"h:m", "14:7"},                   // m after h is the minute
+        {"h:m", "14:7"},  // m after h is the minute
         {"dd.mm hh:mm", "05.03 14:07"},
         {"mm hh mm dd mm", "03 14 07 05 03"},
         {"ddd dddd", "Tue Tuesday"},
@@ -260,9 +257,9 @@ TEST_F(DateTest, StrToDateTimeReadsDatesAndTimes) {
 TEST_F(DateTest, StrToDateTimeRejectsEverythingElse) {
     EXPECT_EQ(ConvertErrorOf([] { StrToDateTime("31.2.2024"); }), "'31.2.2024' is not a valid date and time");
     for (const std::string text :
-         {"", " ", "abc", "32.1.2024", "29.2.2023", "5.3.0000", "5.3.10000", "5.3.2024 25:00",
-          "5.3.2024 14", "5.3.2024 14:", "5.3.2024 14:07:", "5.3.2024 14:07:60", "5.3.2024x",
-          "5.3.202414:07", "5/3/2024", "-5.3.2024", "5..2024", "5.3.2024 14:07 x", "\t5.3.2024"})
+         {"", " ", "abc", "32.1.2024", "29.2.2023", "5.3.0000", "5.3.10000", "5.3.2024 25:00", "5.3.2024 14",
+          "5.3.2024 14:", "5.3.2024 14:07:", "5.3.2024 14:07:60", "5.3.2024x", "5.3.202414:07", "5/3/2024", "-5.3.2024",
+          "5..2024", "5.3.2024 14:07 x", "\t5.3.2024"})
         EXPECT_EQ(ConvertErrorOf([&] { StrToDateTime(text); }), "'" + text + "' is not a valid date and time");
 }
 
@@ -291,7 +288,7 @@ TEST_F(DateTest, DatesAreReadInTheShortDateFormatsOrder) {
         char separator;
         const char* text;
     } cases[] = {
-        {"dd.MM.yyyy", '.', "5.3.2024"}, {"M/d/yyyy", '/', "3/5/2024"}, {"MM/dd/yy", '/', "3/5"},
+        {"dd.MM.yyyy", '.', "5.3.2024"},   {"M/d/yyyy", '/', "3/5/2024"}, {"MM/dd/yy", '/', "3/5"},
         {"yyyy-MM-dd", '-', "2024-03-05"}, {"yy-MM-dd", '-', "24-3-5"},
     };
     for (const auto& c : cases) {
@@ -325,8 +322,8 @@ TEST_F(DateTest, TheShortDateFormatComesFromTheLocalesPattern) {
         {"dd.MM.yyyy", true, "dd/MM/yyyy", '.', "05.03.2024"},
         {"dd/MM/yyyy", true, "dd/MM/yyyy", '/', "05/03/2024"},
         {"yyyy-MM-dd", true, "yyyy/MM/dd", '-', "2024-03-05"},
-        {"d MMM yyyy", false, "dd.MM.yyyy", '.', "05.03.2024"},   // the C locale: month names
-        {"dd MM yyyy", false, "dd.MM.yyyy", '.', "05.03.2024"},   // no separator to take
+        {"d MMM yyyy", false, "dd.MM.yyyy", '.', "05.03.2024"},  // the C locale: month names
+        {"dd MM yyyy", false, "dd.MM.yyyy", '.', "05.03.2024"},  // no separator to take
         {"d/M", false, "dd.MM.yyyy", '.', "05.03.2024"},
         {"d.MM.yy 'г'.", true, "d/MM/yy", '.', "5.03.24"},  // a quoted suffix is left out
         {"d 'de' M", false, "dd.MM.yyyy", '.', "05.03.2024"},

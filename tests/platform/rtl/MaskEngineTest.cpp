@@ -60,15 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"(999) 000-0000;0;_", "55512", "(555) 12_-____", "55512     ", 8},
         TextCase{"(999) 000-0000;1;_", "(5) 123-4567", "(5__) 123-4567", "(5  ) 123-4567", -1},
         // No save field keeps literals; no blank field shows '_'.
-        TextCase{"00:00", "12:30", "12:30", "12:30", -1},
-        TextCase{"00:00", "1", "1_:__", "1 :  ", 1},
+        TextCase{"00:00", "12:30", "12:30", "12:30", -1}, TextCase{"00:00", "1", "1_:__", "1 :  ", 1},
         // Case conversion, and <> ending it.
-        TextCase{">LL<ll<>ll;0", "abCDeF", "ABcdeF", "ABcdeF", -1},
-        TextCase{">llll;0", "äöüß", "ÄÖÜß", "ÄÖÜß", -1},
+        TextCase{">LL<ll<>ll;0", "abCDeF", "ABcdeF", "ABcdeF", -1}, TextCase{">llll;0", "äöüß", "ÄÖÜß", "ÄÖÜß", -1},
         TextCase{"<LLL;0", "ЖУК", "жук", "жук", -1},
         // Escaped literals are matched, not typed; "\;" does not end the mask field.
-        TextCase{"\\A\\9-00;1;*", "A9-42", "A9-42", "A9-42", -1},
-        TextCase{"\\A\\9-00;0;*", "42", "A9-42", "42", -1},
+        TextCase{"\\A\\9-00;1;*", "A9-42", "A9-42", "A9-42", -1}, TextCase{"\\A\\9-00;0;*", "42", "A9-42", "42", -1},
         TextCase{"0\\;0;1;_", "1;2", "1;2", "1;2", -1},
         // "_" is a literal space.
         TextCase{"00_00;1;*", "12 34", "12 34", "12 34", -1},
@@ -76,12 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LAaCc#;0;_", "x1y!?-", "x1y!?-", "x1y!?-", -1},
         TextCase{"LAaCc#;0;_", "11y!?x", "_1y!?_", "1y!?  ", 0},
         // Hostile input: overlong, control characters, bytes that are no UTF-8.
-        TextCase{"000;0;_", "123456789", "123", "123", -1},
-        TextCase{"CCC;0;_", "a\tb", "a_b", "ab ", 1},
+        TextCase{"000;0;_", "123456789", "123", "123", -1}, TextCase{"CCC;0;_", "a\tb", "a_b", "ab ", 1},
         TextCase{"ccc;0;_", "\xff\xfe", "\xc3\xbf\xc3\xbe_", "\xc3\xbf\xc3\xbe ", -1},
         // Multi-byte characters count as one position each.
-        TextCase{"LL-LL;1;_", "жё-ЖЁ", "жё-ЖЁ", "жё-ЖЁ", -1},
-        TextCase{"CC;1;_", "€€€", "€€", "€€", -1}));
+        TextCase{"LL-LL;1;_", "жё-ЖЁ", "жё-ЖЁ", "жё-ЖЁ", -1}, TextCase{"CC;1;_", "€€€", "€€", "€€", -1}));
 
 TEST(MaskEngine, SeparatorsAreReadWhenTheTextIsMadeNotWhenTheMaskIsSet) {
     TMaskEngine mask("!99/99/0000;1; ");

@@ -129,7 +129,8 @@ TEST_P(CaptionsRead, WithoutMarksOrPadding) {
 INSTANTIATE_TEST_SUITE_P(Table, CaptionsRead,
                          ::testing::Values(ReadCase{"&Start", true, "Start"}, ReadCase{"R&&D", true, "R&D"},
                                            ReadCase{"&Start", false, "&Start"},
-                                           ReadCase{"https://www.example.org/                 /files/a.zip                 ",
-                                                    true, "https://www.example.org/ /files/a.zip"},
+                                           ReadCase{
+                                               "https://www.example.org/                 /files/a.zip                 ",
+                                               true, "https://www.example.org/ /files/a.zip"},
                                            ReadCase{"  two\n lines\t", true, "two lines"}, ReadCase{"   ", true, ""},
                                            ReadCase{"", true, ""}));

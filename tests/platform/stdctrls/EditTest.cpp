@@ -125,8 +125,8 @@ TEST_F(Edit, AKeyPressHandlerDecidesWhichCharacterGoesIn) {
     ShowForm();
     edit->SetFocus();
     edit->OnKeyPress = TKeyPressEvent([](TObject*, char& key) {
-        if (key == 'x') key = 0;        // kept out
-        if (key == 'a') key = 'b';      // replaced
+        if (key == 'x') key = 0;    // kept out
+        if (key == 'a') key = 'b';  // replaced
     });
     Type(LineOf(edit), "xaxc");
     EXPECT_EQ(edit->Text(), "bc");
@@ -213,7 +213,8 @@ TEST_F(Edit, SelectionWritesAreClampedToTheText) {
         if (native) ShowForm();
         edit->SetText("abcdef");
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(native ? "native " : "core ") + std::to_string(c.start) + "," + std::to_string(c.length));
+            SCOPED_TRACE(std::string(native ? "native " : "core ") + std::to_string(c.start) + "," +
+                         std::to_string(c.length));
             edit->SetSelStart(c.start);
             edit->SetSelLength(c.length);
             EXPECT_EQ(edit->SelStart(), c.wantStart);
@@ -307,7 +308,10 @@ TEST_F(Edit, TheBorderFollowsBorderStyleAndCtl3D) {
         TColor corner;  // top-left pixel
     };
     const Case cases[] = {
-        {bsSingle, true, clBtnShadow}, {bsSingle, false, clWindowFrame}, {bsNone, false, clYellow}, {bsNone, true, clYellow},
+        {bsSingle, true, clBtnShadow},
+        {bsSingle, false, clWindowFrame},
+        {bsNone, false, clYellow},
+        {bsNone, true, clYellow},
     };
     edit->SetColor(clYellow);
     ShowForm();

@@ -63,10 +63,9 @@ TEST_F(HotKey, ACombinationItRefusesGetsTheModifiersInstead) {
         TShiftState shift;
         TShortCut expected;
     } cases[] = {
-        {'K', {}, scAlt | 'K'},                      // hcNone is refused
-        {'K', {ssShift}, scAlt | 'K'},               // hcShift is refused
-        {'K', {ssCtrl}, scCtrl | 'K'},
-        {'K', {ssCtrl, ssShift}, scCtrl | scShift | 'K'},
+        {'K', {}, scAlt | 'K'},         // hcNone is refused
+        {'K', {ssShift}, scAlt | 'K'},  // hcShift is refused
+        {'K', {ssCtrl}, scCtrl | 'K'},   {'K', {ssCtrl, ssShift}, scCtrl | scShift | 'K'},
         {VK_F4, {ssAlt}, scAlt | VK_F4},
     };
     for (const auto& c : cases) EXPECT_EQ(box->Combine(c.key, c.shift), c.expected) << ShortCutToText(c.expected);

@@ -98,12 +98,11 @@ TEST_F(Keyboard, AltWithALetterClicksTheShowingEnabledButtonWhoseCaptionHasIt) {
         const char* text;
         std::vector<std::string> clicked;
     } cases[] = {
-        {Qt::Key_G, "g", {"&Go"}},
-        {Qt::Key_S, "S", {"&Stop"}},  // either case
-        {Qt::Key_H, "h", {}},         // disabled
-        {Qt::Key_Q, "q", {}},         // hidden
-        {Qt::Key_K, "k", {}},         // on a hidden panel
-        {Qt::Key_Z, "z", {}},         // nobody's
+        {Qt::Key_G, "g", {"&Go"}}, {Qt::Key_S, "S", {"&Stop"}},  // either case
+        {Qt::Key_H, "h", {}},                                    // disabled
+        {Qt::Key_Q, "q", {}},                                    // hidden
+        {Qt::Key_K, "k", {}},                                    // on a hidden panel
+        {Qt::Key_Z, "z", {}},                                    // nobody's
     };
     for (const Case& c : cases) {
         clicked.clear();

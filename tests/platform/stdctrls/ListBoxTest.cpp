@@ -27,9 +27,12 @@ protected:
 TEST_F(ListBoxTest, RowsAreItemHeightHighWhateverTheFont) {
     List->Font()->SetHeight(-30);
     List->SetItemHeight(13);
-    struct Case { int x, y; int existing, past; } cases[] = {
-        {5, 2, 0, 0},    {5, 14, 0, 0},   {5, 15, 1, 1},  {5, 28, 2, 2},
-        {5, 66, 4, 4},   {1, 5, -1, 7},   {5, 67, -1, 7},  // border
+    struct Case {
+        int x, y;
+        int existing, past;
+    } cases[] = {
+        {5, 2, 0, 0},  {5, 14, 0, 0}, {5, 15, 1, 1},  {5, 28, 2, 2},
+        {5, 66, 4, 4}, {1, 5, -1, 7}, {5, 67, -1, 7},  // border
     };
     for (const auto& c : cases) {
         EXPECT_EQ(List->ItemAtPos({c.x, c.y}, true), c.existing) << c.x << "," << c.y;
@@ -59,7 +62,11 @@ TEST_F(ListBoxTest, TheWheelScrollsTheRowsAndLeavesTheSelection) {
     ShowForm();
     const int lines = QApplication::wheelScrollLines();
     ASSERT_EQ(List->LastTopIndex(), 20 - 5) << "five whole rows show";
-    struct Step { const char* what; std::vector<int> turns; int topIndex; } steps[] = {
+    struct Step {
+        const char* what;
+        std::vector<int> turns;
+        int topIndex;
+    } steps[] = {
         {"one notch towards the user", {-120}, lines},
         {"two notches", {-240}, 3 * lines},
         {"a touchpad's small steps add up to a notch", {-15, -15, -15, -15, -15, -15, -15, -15}, 4 * lines},
@@ -77,7 +84,10 @@ TEST_F(ListBoxTest, TheWheelScrollsTheRowsAndLeavesTheSelection) {
 TEST_F(ListBoxTest, MadeTallerTheListShowsTheRowsAboveItsTopRow) {
     List->SetItemIndex(6);
     ASSERT_EQ(List->TopIndex(), 2) << "five rows fit: the last one scrolled into view";
-    struct Case { int height; int topIndex; } cases[] = {{69 + 13, 1}, {69 + 26, 0}, {200, 0}, {30, 0}};
+    struct Case {
+        int height;
+        int topIndex;
+    } cases[] = {{69 + 13, 1}, {69 + 26, 0}, {200, 0}, {30, 0}};
     for (const auto& c : cases) {
         List->SetHeight(c.height);
         EXPECT_EQ(List->TopIndex(), c.topIndex) << c.height;
@@ -115,9 +125,12 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAfterOnKeyDownWhichMayTakeThem) {
         if (key == VK_LEFT) key = 0;
         if (key == VK_DOWN && List->ItemIndex() == 2) key = 0;  // the handler keeps the list at 2
     });
-    struct Step { int qtKey; int index; } steps[] = {
-        {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2},
-        {Qt::Key_End, 6},  {Qt::Key_PageUp, 2}, {Qt::Key_Home, 0}, {Qt::Key_PageDown, 4}, {Qt::Key_Up, 3},
+    struct Step {
+        int qtKey;
+        int index;
+    } steps[] = {
+        {Qt::Key_Down, 0},   {Qt::Key_Down, 1}, {Qt::Key_Down, 2},     {Qt::Key_Down, 2}, {Qt::Key_End, 6},
+        {Qt::Key_PageUp, 2}, {Qt::Key_Home, 0}, {Qt::Key_PageDown, 4}, {Qt::Key_Up, 3},
     };
     for (const auto& s : steps) {
         SendKey(WidgetOf(List), s.qtKey);
@@ -136,11 +149,13 @@ TEST_F(ListBoxTest, AFormWithKeyPreviewGetsEnterEscapeAndSpaceFirst) {
     Form->OnKeyDown = TKeyEvent([this](TObject* s, Word& key, TShiftState) {
         Events.push_back("form " + std::to_string(key) + (s == Form ? "" : " (wrong sender)"));
     });
-    List->OnKeyDown = TKeyEvent([this](TObject*, Word& key, TShiftState) { Events.push_back("list " + std::to_string(key)); });
+    List->OnKeyDown = TKeyEvent(
+        [this](TObject*, Word& key, TShiftState) { Events.push_back("list " + std::to_string(key)); });
     for (bool preview : {false, true}) {
         Form->SetKeyPreview(preview);
         Events.clear();
-        for (int k : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) SendKey(WidgetOf(List), k, k == Qt::Key_Space ? " " : "");
+        for (int k : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space})
+            SendKey(WidgetOf(List), k, k == Qt::Key_Space ? " " : "");
         if (preview)
             EXPECT_EQ(Events, (Log{"form 13", "list 13", "form 27", "list 27", "form 32", "list 32"}));
         else

@@ -13,7 +13,9 @@ namespace {
 
 class ListRoles : public FormTest {
 protected:
-    static QAccessibleInterface* Of(TControl* control) { return QAccessible::queryAccessibleInterface(WidgetOf(control)); }
+    static QAccessibleInterface* Of(TControl* control) {
+        return QAccessible::queryAccessibleInterface(WidgetOf(control));
+    }
     // Each child's role, name and whether it is selected, in order.
     static std::vector<std::string> Children(QAccessibleInterface* iface) {
         std::vector<std::string> out;
@@ -40,13 +42,14 @@ TEST_F(ListRoles, AListBoxIsAListOfItsRowsWithTheChosenOneSelected) {
     ShowForm();
     QAccessibleInterface* iface = Of(list);
     EXPECT_EQ(iface->role(), QAccessible::List);
-    EXPECT_EQ(Children(iface), (std::vector<std::string>{Item(QAccessible::ListItem, "one"), Item(QAccessible::ListItem, "two"),
-                                                         Item(QAccessible::ListItem, "three"),
-                                                         Item(QAccessible::ListItem, "four hidden")}));
+    EXPECT_EQ(Children(iface), (std::vector<std::string>{
+                                   Item(QAccessible::ListItem, "one"), Item(QAccessible::ListItem, "two"),
+                                   Item(QAccessible::ListItem, "three"), Item(QAccessible::ListItem, "four hidden")}));
     list->SetItemIndex(3);  // scrolls it into view; the first row goes out
-    EXPECT_EQ(Children(iface), (std::vector<std::string>{Item(QAccessible::ListItem, "one hidden"),
-                                                         Item(QAccessible::ListItem, "two"), Item(QAccessible::ListItem, "three"),
-                                                         Item(QAccessible::ListItem, "four selected")}));
+    EXPECT_EQ(
+        Children(iface),
+        (std::vector<std::string>{Item(QAccessible::ListItem, "one hidden"), Item(QAccessible::ListItem, "two"),
+                                  Item(QAccessible::ListItem, "three"), Item(QAccessible::ListItem, "four selected")}));
     QAccessibleInterface* four = iface->child(3);
     const QRect row = four->rect();
     EXPECT_EQ(row.topLeft(), WidgetOf(list)->mapToGlobal(QPoint(2, 2 + 2 * 13)));

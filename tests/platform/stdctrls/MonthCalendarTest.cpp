@@ -43,7 +43,9 @@ protected:
         Cal->SetLeft(10);
         Cal->SetTop(10);
         Cal->SetAutoSize(true);
-        Cal->OnClick = TNotifyEvent([this](TObject* s) { Events.push_back("click " + Text(Cal->Date()) + (s == Cal ? "" : " (wrong sender)")); });
+        Cal->OnClick = TNotifyEvent([this](TObject* s) {
+            Events.push_back("click " + Text(Cal->Date()) + (s == Cal ? "" : " (wrong sender)"));
+        });
     }
     void TearDown() override {
         FormTest::TearDown();
@@ -60,7 +62,10 @@ TEST_F(MonthCalendarTest, ADateOutsideTheLimitsIsRefusedWithTheLimitInTheMessage
     EXPECT_EQ(Cal->Date(), D(2024, 5, 15)) << "a new calendar shows today";
     Cal->SetMinDate(D(2024, 5, 10));
     Cal->SetMaxDate(D(2024, 6, 20) + 0.5);
-    struct Case { TDateTime date; std::string error; } cases[] = {
+    struct Case {
+        TDateTime date;
+        std::string error;
+    } cases[] = {
         {D(2024, 6, 21), "Date exceeds maximum of " + FormatDateTime("ddddd", D(2024, 6, 20))},
         {D(2024, 5, 9), "Date is less than minimum of " + FormatDateTime("ddddd", D(2024, 5, 10))},
         {D(2024, 6, 20) + 0.9, ""},
@@ -120,9 +125,12 @@ TEST_F(MonthCalendarTest, KeysMoveByDayWeekMonthAndToTheMonthsEndsWithinTheLimit
     Cal->SetFocus();
     Cal->SetDate(D(2024, 1, 31));
     Cal->SetMaxDate(D(2024, 3, 10));
-    struct Step { int key; TDateTime date; } steps[] = {
-        {Qt::Key_Right, D(2024, 2, 1)}, {Qt::Key_Left, D(2024, 1, 31)}, {Qt::Key_PageDown, D(2024, 2, 29)},
-        {Qt::Key_Up, D(2024, 2, 22)},   {Qt::Key_Down, D(2024, 2, 29)},  {Qt::Key_Home, D(2024, 2, 1)},
+    struct Step {
+        int key;
+        TDateTime date;
+    } steps[] = {
+        {Qt::Key_Right, D(2024, 2, 1)}, {Qt::Key_Left, D(2024, 1, 31)},     {Qt::Key_PageDown, D(2024, 2, 29)},
+        {Qt::Key_Up, D(2024, 2, 22)},   {Qt::Key_Down, D(2024, 2, 29)},     {Qt::Key_Home, D(2024, 2, 1)},
         {Qt::Key_End, D(2024, 2, 29)},  {Qt::Key_PageDown, D(2024, 3, 10)}, {Qt::Key_PageUp, D(2024, 2, 10)},
     };
     for (const auto& s : steps) {
@@ -152,8 +160,9 @@ TEST_F(MonthCalendarTest, FormFilesStoreDatesAsNumbersAndOmitTheDefaults) {
     EXPECT_NE(text.find("MaxDate = 45657"), std::string::npos) << text;
     EXPECT_EQ(text.find("MinDate"), std::string::npos) << "0 is the stored default";
     auto copy = std::make_unique<TMonthCalendar>(nullptr);
-    ReadComponentText(copy.get(), "object Cal: TMonthCalendar\n  Date = 45352.75\n  MinDate = 45300.0\n"
-                                  "  WeekNumbers = True\nend\n");
+    ReadComponentText(copy.get(),
+                      "object Cal: TMonthCalendar\n  Date = 45352.75\n  MinDate = 45300.0\n"
+                      "  WeekNumbers = True\nend\n");
     EXPECT_EQ(copy->Date(), D(2024, 3, 1)) << "whole days";
     EXPECT_EQ(copy->MinDate(), 45300.0);
     EXPECT_TRUE(copy->WeekNumbers());
@@ -163,7 +172,10 @@ TEST_F(MonthCalendarTest, FormFilesStoreDatesAsNumbersAndOmitTheDefaults) {
 // reader refuses the rest with the line rather than every paint failing.
 TEST_F(MonthCalendarTest, DatesOutsideTheYears1To9999AreRefusedByTheReaderWithTheLine) {
     RegisterStandardClasses();
-    struct Case { const char* property; const char* error; } cases[] = {
+    struct Case {
+        const char* property;
+        const char* error;
+    } cases[] = {
         {"Date = 1000000000", "error setting Date: 1e+09 is not a date of the years 1 to 9999"},
         {"Date = -693594", "error setting Date: -693594 is not a date of the years 1 to 9999"},
         {"MinDate = 2958466", "error setting MinDate: 2.95847e+06 is not a date of the years 1 to 9999"},
@@ -192,9 +204,15 @@ TEST_F(MonthCalendarTest, TheFirstAndLastDaysAreShownAndStepsStopThere) {
     Cal->SetWeekNumbers(true);
     ShowForm();
     Cal->SetFocus();
-    struct Step { TDateTime from; int key; const char* to; } steps[] = {
-        {D(9999, 12, 31), Qt::Key_Right, "9999-12-31"}, {D(9999, 12, 31), Qt::Key_Down, "9999-12-31"},
-        {D(9999, 12, 30), Qt::Key_PageDown, "9999-12-30"}, {D(1, 1, 1), Qt::Key_Left, "0001-01-01"},
+    struct Step {
+        TDateTime from;
+        int key;
+        const char* to;
+    } steps[] = {
+        {D(9999, 12, 31), Qt::Key_Right, "9999-12-31"},
+        {D(9999, 12, 31), Qt::Key_Down, "9999-12-31"},
+        {D(9999, 12, 30), Qt::Key_PageDown, "9999-12-30"},
+        {D(1, 1, 1), Qt::Key_Left, "0001-01-01"},
         {D(1, 1, 3), Qt::Key_Up, "0001-01-01"},
     };
     for (const Step& s : steps) {

@@ -267,11 +267,9 @@ struct SetDownCase {
 TEST_F(SpeedButtons, SetDownFollowsTheGroupRules) {
     const SetDownCase cases[] = {
         {0, false, false, true, false},  // no group: never down
-        {0, true, false, true, false},
-        {1, false, false, true, true},
-        {1, false, true, false, true},   // the down button of a group without AllowAllUp stays down
-        {1, true, true, false, false},
-        {1, true, false, false, false},
+        {0, true, false, true, false},  {1, false, false, true, true},
+        {1, false, true, false, true},  // the down button of a group without AllowAllUp stays down
+        {1, true, true, false, false},  {1, true, false, false, false},
     };
     for (const SetDownCase& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + (c.allowAllUp ? ", AllowAllUp" : "") +
@@ -293,7 +291,8 @@ TEST_F(SpeedButtons, TheToggleHappensBeforeTheClickAndAfterTheMouseUpEvent) {
     a->OnMouseUp = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) {
         order.push_back(std::string("up ") + (a->Down() ? "down" : "not down"));
     });
-    a->OnClick = TNotifyEvent([&](TObject* s) { order.push_back(std::string("click ") + (s == a && a->Down() ? "down" : "not down")); });
+    a->OnClick = TNotifyEvent(
+        [&](TObject* s) { order.push_back(std::string("click ") + (s == a && a->Down() ? "down" : "not down")); });
     Click(a);
     EXPECT_EQ(order, (Log{"up not down", "click down"}));
 }

@@ -44,7 +44,8 @@ QImage Grab(TControl* c, const std::string& name) {
     QImage image = container->grab(QRect(c->Left(), c->Top(), c->Width(), c->Height()))
                        .toImage()
                        .convertToFormat(QImage::Format_RGB32);
-    if (const char* dir = std::getenv("PAINTED_SHOTS")) image.save(QString(dir) + "/" + QString::fromStdString(name) + ".png");
+    if (const char* dir = std::getenv("PAINTED_SHOTS"))
+        image.save(QString(dir) + "/" + QString::fromStdString(name) + ".png");
     return image;
 }
 
@@ -154,8 +155,8 @@ struct AutoSizeCase {
 TEST_F(Painted, AnAutoSizedLabelTakesTheSizeOfItsTextAsShown) {
     Show();
     const AutoSizeCase cases[] = {
-        {"Hello", true, "Hello"}, {"&File", true, "File"},  {"A&&B", true, "A&B"},
-        {"A&B", false, "A&B"},    {"", true, " "},          {"Two\nlines", true, "Two\nlines"},
+        {"Hello", true, "Hello"}, {"&File", true, "File"}, {"A&&B", true, "A&B"},
+        {"A&B", false, "A&B"},    {"", true, " "},         {"Two\nlines", true, "Two\nlines"},
     };
     for (const AutoSizeCase& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -291,9 +292,9 @@ protected:
 
 TEST_F(Painted, EachShapeLiesExactlyInsideItsBoundsOrItsCentredSquare) {
     const ShapeCase cases[] = {
-        {stRectangle, QRect(0, 0, 40, 30), true},    {stSquare, QRect(5, 0, 30, 30), true},
-        {stRoundRect, QRect(0, 0, 40, 30), false},   {stRoundSquare, QRect(5, 0, 30, 30), false},
-        {stEllipse, QRect(0, 0, 40, 30), false},     {stCircle, QRect(5, 0, 30, 30), false},
+        {stRectangle, QRect(0, 0, 40, 30), true},  {stSquare, QRect(5, 0, 30, 30), true},
+        {stRoundRect, QRect(0, 0, 40, 30), false}, {stRoundSquare, QRect(5, 0, 30, 30), false},
+        {stEllipse, QRect(0, 0, 40, 30), false},   {stCircle, QRect(5, 0, 30, 30), false},
     };
     std::vector<TShape*> shapes;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -409,7 +410,8 @@ public:
     void Dispatch(void* message) override {
         auto* m = static_cast<TMessage*>(message);
         if (m->Msg == CM_MOUSEENTER || m->Msg == CM_MOUSELEAVE)
-            log.push_back((m->Msg == CM_MOUSEENTER ? "enter: " : "leave: ") + describe(reinterpret_cast<TControl*>(m->LParam)));
+            log.push_back((m->Msg == CM_MOUSEENTER ? "enter: " : "leave: ") +
+                          describe(reinterpret_cast<TControl*>(m->LParam)));
         TPanel::Dispatch(message);
     }
 };
@@ -485,7 +487,8 @@ TEST_F(Painted, RealMouseInputTogglesThenClicksAndADisabledButtonIgnoresIt) {
     Log log;
     for (TSpeedButton* s : {a, b})
         s->OnClick = TNotifyEvent([&, s](TObject*) {
-            log.push_back(std::string(s == a ? "a" : "b") + (a->Down() ? " a-down" : "") + (b->Down() ? " b-down" : ""));
+            log.push_back(std::string(s == a ? "a" : "b") + (a->Down() ? " a-down" : "") +
+                          (b->Down() ? " b-down" : ""));
         });
     Show();
     auto click = [](TControl* c, int x, int y) {
@@ -584,7 +587,8 @@ TEST_F(Painted, LayoutPutsTheGlyphOnItsSideOfTheCaptionAndPressingShiftsBoth) {
         EXPECT_NEAR(lo + hi, layout <= blGlyphRight ? 79 : 59, 3);
         b->SetDown(true);
         const QImage down = Grab(b, "layout_down_" + ButtonLayoutIdents().ToIdent(layout).value_or("?"));
-        EXPECT_EQ(BoxOf(down, Rgb(clRed), inside), (Box{glyph.left + 1, glyph.top + 1, glyph.right + 1, glyph.bottom + 1}));
+        EXPECT_EQ(BoxOf(down, Rgb(clRed), inside),
+                  (Box{glyph.left + 1, glyph.top + 1, glyph.right + 1, glyph.bottom + 1}));
     }
 }
 

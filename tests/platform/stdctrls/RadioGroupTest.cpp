@@ -16,7 +16,9 @@
 
 namespace {
 
-QAbstractButton* NativeButton(const TRadioGroup* g, int i) { return qobject_cast<QAbstractButton*>(WidgetOf(g->Buttons(i))); }
+QAbstractButton* NativeButton(const TRadioGroup* g, int i) {
+    return qobject_cast<QAbstractButton*>(WidgetOf(g->Buttons(i)));
+}
 
 class RadioGroup : public ::testing::Test {
 protected:
@@ -61,8 +63,8 @@ TEST_F(RadioGroup, ItemIndexIsClampedToTheItemsAndChecksThatButton) {
         bool click;
     };
     const Case cases[] = {
-        {2, 2, true}, {2, 2, false}, {-1, -1, false}, {-7, -1, false}, {4, 4, true}, {5, 4, false}, {100, 4, false},
-        {0, 0, true},
+        {2, 2, true}, {2, 2, false}, {-1, -1, false}, {-7, -1, false},
+        {4, 4, true}, {5, 4, false}, {100, 4, false}, {0, 0, true},
     };
     ShowForm();
     for (const Case& c : cases) {

@@ -10,7 +10,9 @@ namespace {
 
 // A static text that sizes itself to its caption does so when it is read, not when it is
 // made: a new one keeps its constructor's width until then, as on the original platform.
-bool Expected(const std::string& difference) { return difference.find("TStaticText") == 0 && difference.find(": Width: ") != std::string::npos; }
+bool Expected(const std::string& difference) {
+    return difference.find("TStaticText") == 0 && difference.find(": Width: ") != std::string::npos;
+}
 
 std::vector<std::string> AllDifferences() {
     std::vector<std::string> found;
@@ -21,7 +23,8 @@ std::vector<std::string> AllDifferences() {
         std::erase_if(found, Expected);
         for (const TPropInfo* p : cls->AllProperties()) {
             if (!p->storedDefault || !p->setOrd) continue;
-            for (const std::string& d : roundtrip::Differences(*cls, [&](TComponent* c) { p->setOrd(c, *p->storedDefault); }))
+            for (const std::string& d :
+                 roundtrip::Differences(*cls, [&](TComponent* c) { p->setOrd(c, *p->storedDefault); }))
                 found.push_back(cls->Name() + " with " + p->name + " at its default: " + d);
         }
         std::erase_if(found, Expected);

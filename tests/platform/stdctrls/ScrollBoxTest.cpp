@@ -29,7 +29,11 @@ protected:
 TEST_F(ScrollBoxTest, TheVerticalBarShowsOnlyWhileTheChildrenReachBelowTheClientArea) {
     ShowForm();
     auto* v = Box->VertScrollBar();
-    struct Case { int childHeight; bool bar; int clientWidth; } cases[] = {
+    struct Case {
+        int childHeight;
+        bool bar;
+        int clientWidth;
+    } cases[] = {
         {50, false, 100}, {100, false, 100}, {101, true, 100 - TScrollBox::kBarSize}, {250, true, 84}, {40, false, 100},
     };
     for (const auto& c : cases) {
@@ -53,7 +57,13 @@ TEST_F(ScrollBoxTest, TheWheelScrollsByTheBarsLinesWhereABarShows) {
     auto* h = Box->HorzScrollBar();
     const int line = QApplication::wheelScrollLines() * v->Increment();
     constexpr int kUnchanged = -1;
-    struct Step { const char* what; std::function<void()> before; QPoint turn; Qt::KeyboardModifiers mods; int vert, horz; };
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        QPoint turn;
+        Qt::KeyboardModifiers mods;
+        int vert, horz;
+    };
     const Step steps[] = {
         {"one notch over the child", [] {}, {0, -120}, Qt::NoModifier, line, 0},
         {"one notch back", [] {}, {0, 120}, Qt::NoModifier, 0, 0},
@@ -79,8 +89,13 @@ TEST_F(ScrollBoxTest, ThePositionIsClampedToItsRangeAndMovesTheChildren) {
     auto* v = Box->VertScrollBar();
     EXPECT_EQ(v->Range(), 250);
     EXPECT_EQ(v->Page(), 100);
-    struct Case { int asked, position, childTop; } cases[] = {
-        {30, 30, -30}, {1000, 150, -150}, {-5, 0, 0}, {149, 149, -149},
+    struct Case {
+        int asked, position, childTop;
+    } cases[] = {
+        {30, 30, -30},
+        {1000, 150, -150},
+        {-5, 0, 0},
+        {149, 149, -149},
     };
     for (const auto& c : cases) {
         v->SetPosition(c.asked);
@@ -100,8 +115,13 @@ TEST_F(ScrollBoxTest, AnAlignedChildKeepsItsScrolledPlaceWhenResized) {
     ShowForm();
     auto* v = Box->VertScrollBar();
     v->SetPosition(100);
-    struct Case { int height; int position, childTop, range; } cases[] = {
-        {300, 100, -100, 300}, {180, 80, -80, 180}, {90, 0, 0, 90},
+    struct Case {
+        int height;
+        int position, childTop, range;
+    } cases[] = {
+        {300, 100, -100, 300},
+        {180, 80, -80, 180},
+        {90, 0, 0, 90},
     };
     for (const auto& c : cases) {
         Child->SetHeight(c.height);
@@ -127,8 +147,9 @@ TEST_F(ScrollBoxTest, ArrowsStepByTheIncrementAndTheTrackByAPage) {
 
 TEST_F(ScrollBoxTest, FormFilesSetTheBarsAsNestedObjects) {
     RegisterStandardClasses();
-    ReadComponentText(Box, "object Box: TScrollBox\n  HorzScrollBar.Visible = False\n  VertScrollBar.Style = ssFlat\n"
-                           "  BorderStyle = bsNone\nend\n");
+    ReadComponentText(Box,
+                      "object Box: TScrollBox\n  HorzScrollBar.Visible = False\n  VertScrollBar.Style = ssFlat\n"
+                      "  BorderStyle = bsNone\nend\n");
     EXPECT_FALSE(Box->HorzScrollBar()->Visible());
     EXPECT_EQ(Box->VertScrollBar()->Style(), ssFlat);
     ShowForm();
