@@ -166,27 +166,27 @@ def run(args):
     subprocess.run(args, check=True, cwd=ROOT)
 
 
-def make_template(domain, spec, target, scratch):
+def make_template(domain, sources, target, scratch):
     code = []
-    for folder in spec["code"]:
+    for folder in sources["code"]:
         code += sorted(p.relative_to(ROOT).as_posix() for p in (ROOT / folder).rglob("*") if p.suffix in (".cpp", ".h"))
     common = ["xgettext", "--from-code=UTF-8", "--add-location=file", "--add-comments=TRANSLATORS:",
               "--package-name=" + ("Sonvara" if domain == "sonvara" else "Zuvex"),
               "--package-version=" + project_version(), "--copyright-holder=The developers of Sonvara",
               "--msgid-bugs-address=author@example.org", "-o", str(target)]
     inputs = list(code)
-    if spec["forms"]:
+    if sources["forms"]:
         fragment = scratch / (domain + "-forms.pot")
-        forms_fragment(spec["forms"], fragment)
+        forms_fragment(sources["forms"], fragment)
         inputs.append(str(fragment))
     # Only the wrappers mark texts: the plain gettext calls inside them are not messages.
-    run(common + ["-L", "C++", "--keyword"] + ["--keyword=" + k for k in spec["keywords"]]
+    run(common + ["-L", "C++", "--keyword"] + ["--keyword=" + k for k in sources["keywords"]]
         + [i for i in inputs if not i.endswith(".pot")])
     for extra in [i for i in inputs if i.endswith(".pot")]:
         run(common + ["-j", "-L", "PO", extra])
-    for desktop in spec["desktop"]:
+    for desktop in sources["desktop"]:
         run(common + ["-j", "-L", "Desktop", desktop])
-    for metainfo in spec["metainfo"]:
+    for metainfo in sources["metainfo"]:
         run(common + ["-j", "--its=" + METAINFO_ITS, metainfo])
     # What CMake fills in (@SONVARA_AUTHOR_NAME@) is no text to translate.
     # The forms' fragment named a temporary file: name the form files instead.
@@ -206,11 +206,11 @@ def main():
     options = parser.parse_args()
     with tempfile.TemporaryDirectory() as scratch:
         scratch = pathlib.Path(scratch)
-        for domain, spec in DOMAINS.items():
+        for domain, sources in DOMAINS.items():
             target = (options.output_dir or ROOT / "po" / domain) / (domain + ".pot")
             target.parent.mkdir(parents=True, exist_ok=True)
             fresh = scratch / (domain + ".pot")
-            make_template(domain, spec, fresh, scratch)
+            make_template(domain, sources, fresh, scratch)
             new = fresh.read_text(encoding="utf-8")
             if target.exists() and without_date(target.read_text(encoding="utf-8")) == without_date(new):
                 continue

@@ -21,10 +21,10 @@ QtDeadlineAlarm::~QtDeadlineAlarm() {
 void QtDeadlineAlarm::Arm(std::int64_t dueNs) {
     // Zero would disarm it: the earliest moment the clock can name stands for any past one.
     if (dueNs < 1) dueNs = 1;
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
-    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+    itimerspec due{};
+    due.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
+    due.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &due, nullptr);
 }
 
 void QtDeadlineAlarm::Disarm() {
