@@ -97,13 +97,14 @@ void TShutdownCountdown::Command() {
     // The countdown counts from the press, not from after the question asked of the system.
     const std::int64_t pressedNs = MonotonicNs(), pressedBootMs = BootTimeMs();
     SYSTEMTIME now;
-    GetLocalTime(&now);
+    std::int32_t nsPastMs = 0;  // a clock time is aimed at to the clock's nanosecond
+    GetLocalTime(&now, &nsPastMs);
     const TCountdownFields fields = view_.Fields();
     if (!steps_.Enabled() && fields.kind != -1) {
         switch (fields.mode) {
             case 0:
                 delay = ClockDelayMinutes(fields.atHours, fields.atMinutes, now.wHour, now.wMinute,
-                                          now.wSecond + now.wMilliseconds / 1000.0);
+                                          now.wSecond + now.wMilliseconds / 1e3 + nsPastMs / 1e9);
                 break;
             case 1: delay = DelayMinutes(fields.afterHours, fields.afterMinutes); break;
             default: break;

@@ -190,13 +190,18 @@ TEST_F(Countdown, TheSystemsOwnScheduleIsSaidAtStartAndTheUserDecidesWhetherToGo
 namespace {
 
 // The monotonic clock of the system, and a wall clock that stands still at a chosen moment
-// of the day, so that a clock time can be a few seconds away.
+// of the day (to the nanosecond), so that a clock time can be a few seconds away.
 class RealMonotonicClock : public TClockSource {
 public:
     SYSTEMTIME local;
+    std::int32_t nsPastMs = 0;
     std::int64_t MonotonicNs() const override { return SystemMonotonicNs(); }
     std::int64_t MonotonicMs() const override { return SystemMonotonicNs() / 1'000'000; }
     SYSTEMTIME LocalTime() const override { return local; }
+    SYSTEMTIME LocalTimeFine(std::int32_t* ns) const override {
+        *ns = nsPastMs;
+        return local;
+    }
 };
 
 }  // namespace
@@ -232,7 +237,9 @@ TEST_F(Countdown, OnARealClockTheRequestLeavesOnTheMomentAskedForAndBeforeTheWin
         const int ms = 60'000 - msBeforeTheMinute;
         real.local = {
             2026, 12, 0, 13, 12, 6, static_cast<std::uint16_t>(ms / 1000), static_cast<std::uint16_t>(ms % 1000)};
-        const std::int64_t length = std::int64_t{msBeforeTheMinute} * 1'000'000;
+        // The clock's nanoseconds count too: the moment is not a millisecond late for them.
+        real.nsPastMs = 900'000;
+        const std::int64_t length = std::int64_t{msBeforeTheMinute} * 1'000'000 - real.nsPastMs;
         const std::int64_t earliest = SystemMonotonicNs() + length;
         countdown->Command();
         const std::int64_t latest = SystemMonotonicNs() + length;  // the press was in between

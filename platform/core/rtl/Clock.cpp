@@ -15,25 +15,11 @@ namespace {
 class TSystemClock final : public TClockSource {
 public:
     std::int64_t MonotonicNs() const override { return SystemMonotonicNs(); }
+    SYSTEMTIME LocalTimeFine(std::int32_t* nsPastMs) const override;
 };
-}  // namespace
 
-std::int64_t TClockSource::MonotonicMs() const { return SystemMonotonicNs() / 1'000'000; }
-
-std::int64_t TClockSource::BootTimeMs() const {
-    timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
-    return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
-}
-
-std::int64_t TClockSource::EpochMs() const {
+SYSTEMTIME LocalTimeAt(std::chrono::system_clock::time_point now) {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-SYSTEMTIME TClockSource::LocalTime() const {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
     tzset();  // localtime_r keeps the zone it last read; the zone may have changed since
     std::tm tm{};
@@ -50,6 +36,34 @@ SYSTEMTIME TClockSource::LocalTime() const {
     return st;
 }
 
+SYSTEMTIME TSystemClock::LocalTimeFine(std::int32_t* nsPastMs) const {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    if (nsPastMs) *nsPastMs = static_cast<std::int32_t>(duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1'000'000);
+    return LocalTimeAt(now);
+}
+}  // namespace
+
+std::int64_t TClockSource::MonotonicMs() const { return SystemMonotonicNs() / 1'000'000; }
+
+std::int64_t TClockSource::BootTimeMs() const {
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+std::int64_t TClockSource::EpochMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+SYSTEMTIME TClockSource::LocalTime() const { return LocalTimeAt(std::chrono::system_clock::now()); }
+
+SYSTEMTIME TClockSource::LocalTimeFine(std::int32_t* nsPastMs) const {
+    if (nsPastMs) *nsPastMs = 0;
+    return LocalTime();
+}
+
 namespace {
 TSystemClock gSystemClock;
 TClockSource* gClock = &gSystemClock;
@@ -60,6 +74,11 @@ void SetClockSource(TClockSource* source) { gClock = source ? source : &gSystemC
 
 void GetLocalTime(SYSTEMTIME* time) {
     if (time) *time = gClock->LocalTime();
+}
+
+void GetLocalTime(SYSTEMTIME* time, std::int32_t* nsPastMs) {
+    const SYSTEMTIME now = gClock->LocalTimeFine(nsPastMs);
+    if (time) *time = now;
 }
 
 std::int64_t MonotonicMs() { return gClock->MonotonicMs(); }

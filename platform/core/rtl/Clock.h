@@ -16,6 +16,9 @@ public:
     virtual std::int64_t MonotonicNs() const { return MonotonicMs() * 1'000'000; }
     virtual std::int64_t BootTimeMs() const;  // the same, counting the time asleep too
     virtual SYSTEMTIME LocalTime() const;     // the local date and time of day, in the zone set now
+    // The same with the nanoseconds past its milliseconds, both read at one instant; a source
+    // that speaks milliseconds only gives none.
+    virtual SYSTEMTIME LocalTimeFine(std::int32_t* nsPastMs) const;
     virtual std::int64_t EpochMs() const;     // milliseconds since 1970 (UTC), as the wall clock reads
 };
 
@@ -24,6 +27,8 @@ TClockSource& ClockSource();
 void SetClockSource(TClockSource* source);
 
 void GetLocalTime(SYSTEMTIME* time);
+// For a moment to aim at finer than the millisecond: see TClockSource::LocalTimeFine.
+void GetLocalTime(SYSTEMTIME* time, std::int32_t* nsPastMs);
 std::int64_t MonotonicMs();
 std::int64_t MonotonicNs();
 // The system's monotonic clock itself, whatever source is installed.
