@@ -39,7 +39,8 @@ SYSTEMTIME LocalTimeAt(std::chrono::system_clock::time_point now) {
 SYSTEMTIME TSystemClock::LocalTimeFine(std::int32_t* nsPastMs) const {
     using namespace std::chrono;
     const auto now = system_clock::now();
-    if (nsPastMs) *nsPastMs = static_cast<std::int32_t>(duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1'000'000);
+    if (nsPastMs)
+        *nsPastMs = static_cast<std::int32_t>(duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1'000'000);
     return LocalTimeAt(now);
 }
 }  // namespace

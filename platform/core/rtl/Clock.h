@@ -19,7 +19,7 @@ public:
     // The same with the nanoseconds past its milliseconds, both read at one instant; a source
     // that speaks milliseconds only gives none.
     virtual SYSTEMTIME LocalTimeFine(std::int32_t* nsPastMs) const;
-    virtual std::int64_t EpochMs() const;     // milliseconds since 1970 (UTC), as the wall clock reads
+    virtual std::int64_t EpochMs() const;  // milliseconds since 1970 (UTC), as the wall clock reads
 };
 
 // The clock in use; SetClockSource(nullptr) restores the system's.
