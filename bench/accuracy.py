@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Figure 4, accuracy: the difference between the moment asked for and the moment the
 request (PowerOff) reached the logind stand-in on the private system bus, as the stand-in
-wrote it down (dbusmock's log, wall clock, to the millisecond).
+wrote it down (dbusmock's log, wall clock, to the millisecond), and the moment it left the
+program (bench/send_moment preloaded into it: the return of the sendmsg() that carried it), so
+the program's own share stands apart from the bus daemon's and the stand-in's.
 
 - "after 1 min": "Shut down after: 0 h 1 m" and Start; the moment asked for is the press of
   Start (the X server's taking of the button's release) + 60 s.
@@ -16,6 +18,7 @@ wrote it down (dbusmock's log, wall clock, to the millisecond).
   is its launch + 60 s (it starts counting only once started, so its start-up is included).
 """
 import math
+import os
 import re
 import subprocess
 import time
@@ -25,12 +28,31 @@ import common as c
 STEP_MS = 600
 
 
+def send_moment_env(log):
+    """The environment that preloads bench/send_moment into the program, noting in LOG when
+    each PowerOff left it; none when the aid was not built (BENCH_SEND_MOMENT unset)."""
+    aid = os.environ.get("BENCH_SEND_MOMENT")
+    if not aid or not os.path.exists(aid):
+        return None
+    log.unlink(missing_ok=True)
+    return {"LD_PRELOAD": aid, "BENCH_SEND_MEMBER": "PowerOff", "BENCH_SEND_LOG": str(log)}
+
+
+def first_moment(log):
+    try:
+        lines = log.read_text().split()
+    except FileNotFoundError:
+        return None
+    return float(lines[0]) if lines else None
+
+
 def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
     logind = c.LogindStandIn(c.OUT / f"accuracy-{label}.log")
+    sent_log = c.OUT / f"accuracy-{label}.sent"
     load = c.BusyLoops() if loaded else None
     tracer = None
     try:
-        process, origin = c.start_sonvara(desktop, name)
+        process, origin = c.start_sonvara(desktop, name, env=send_moment_env(sent_log))
         if trace:
             tracer = subprocess.Popen(["perf", "trace", "-T", "-p", str(process.pid), "-o", str(trace)],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -52,6 +74,7 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
         received = logind.calls("PowerOff")[0]
         code = process.wait(10)
         latency = logind.latency_ms()
+        sent = first_moment(sent_log)
     finally:
         if load:
             load.__exit__()
@@ -62,7 +85,7 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
     return {"case": label, "program": name, "asked": asked, "pressed": pressed, "received": received,
             "pressed_monotonic": desktop.last_click_monotonic,
             "error_ms": (received - asked) * 1000, "exit_code": code, "loaded": loaded, "mode": mode,
-            "standin_ms": latency}
+            "standin_ms": latency, "left_ms": None if sent is None else (sent - asked) * 1000}
 
 
 def kshutdown_run(desktop):
@@ -165,8 +188,8 @@ def drift(desktop, name="sonvara"):
     holder = {}
     original = c.spawn
 
-    def spawn_and_remember(name, d, extra_args=(), log=None):
-        p = original(name, d, extra_args, log)
+    def spawn_and_remember(name, d, extra_args=(), log=None, env=None):
+        p = original(name, d, extra_args, log, env)
         holder["pid"] = p.pid
         return p
 
@@ -233,15 +256,21 @@ def main():
         phase = time.strftime("%H:%M:%S", time.localtime(r["pressed"])) + f".{int(r['pressed'] % 1 * 1000):03d}"
         ok = abs(r["error_ms"]) <= limit
         mine = r["program"] in c.SONVARAS
-        rows.append([r["program"], r["case"], phase, f"{r['error_ms']:+.1f}", f"{r['standin_ms']:.1f}",
+        rows.append([r["program"], r["case"], phase, left_text(r), f"{r['error_ms']:+.1f}", f"{r['standin_ms']:.1f}",
                      f"{r['error_ms'] - r['standin_ms']:+.1f}", f"±{limit}" if mine else "-",
                      c.verdict(ok) if mine else "-"])
     c.table("Request at logind against the moment asked for (ms; + is late)",
-            ["program", "case", "start pressed at", "error ms", "stand-in's own latency ms",
+            ["program", "case", "start pressed at", "left the program ms", "error ms", "stand-in's own latency ms",
              "error less the stand-in's ms", "target", "verdict"],
             rows)
     if "accumulated_ms" not in d:
         print(d.get("note"))
+
+
+def left_text(run):
+    """When the request left the program against the moment asked for, as bench/send_moment
+    noted it; "-" where it was not preloaded (KShutdown, or the aid not built)."""
+    return "-" if run.get("left_ms") is None else f"{run['left_ms']:+.2f}"
 
 
 def drift_table(d):

@@ -226,10 +226,11 @@ def loadavg():
 # --- processes -------------------------------------------------------------------------------
 
 
-def spawn(name, desktop, extra_args=(), log=None):
+def spawn(name, desktop, extra_args=(), log=None, env=None):
     argv = PROGRAMS[name]["argv"] + list(extra_args)
     out = open(log, "ab") if log else subprocess.DEVNULL
-    return subprocess.Popen(argv, env=desktop.env(), stdout=out, stderr=out, start_new_session=True)
+    return subprocess.Popen(argv, env=dict(desktop.env(), **(env or {})), stdout=out, stderr=out,
+                            start_new_session=True)
 
 
 def stop(process):
@@ -420,10 +421,10 @@ def verdict(ok):
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
 
-def start_sonvara(desktop, name="sonvara", log=None):
+def start_sonvara(desktop, name="sonvara", log=None, env=None):
     """Starts sonvara (this build, or "sonvara before") and waits for its main window;
     returns (process, window origin)."""
-    process = spawn(name, desktop, log=log)
+    process = spawn(name, desktop, log=log, env=env)
     window = wait_for(lambda: desktop.window_of(process.pid, PROGRAMS[name]["title"]), 15, "sonvara's window")
     time.sleep(0.3)
     return process, desktop.origin(window)

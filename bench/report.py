@@ -5,7 +5,7 @@ figure is quoted with the load average the machine had while it was taken."""
 import time
 
 import common as c
-from accuracy import drift_table
+from accuracy import drift_table, left_text
 
 DRIFT_LIMIT_MS = 1.0
 LATE_LIMIT_MS = 1.0
@@ -101,14 +101,20 @@ def main():
         for a in runs:
             pressed = time.strftime("%H:%M:%S", time.localtime(a["pressed"])) + f".{int(a['pressed'] % 1 * 1000):03d}"
             net = a["error_ms"] - a["standin_ms"]
-            body.append([a["program"], a["case"], pressed, f"{a['error_ms']:+.1f}", f"{a['standin_ms']:.1f}",
-                         f"{net:+.1f}", " ".join(a.get("load", [])) or "-"])
+            body.append([a["program"], a["case"], pressed, left_text(a), f"{a['error_ms']:+.1f}",
+                         f"{a['standin_ms']:.1f}", f"{net:+.1f}", " ".join(a.get("load", [])) or "-"])
             if a["program"] == "sonvara" and not a["loaded"]:
+                if a.get("left_ms") is not None:
+                    rows.append([f"request, {a['case']}, left the program", f"{a['left_ms']:+.2f} ms",
+                                 f"<= {LATE_LIMIT_MS:g} ms late", c.verdict(a["left_ms"] <= LATE_LIMIT_MS)])
                 rows.append([f"request, {a['case']}, less the stand-in's latency", f"{net:+.1f} ms",
                              f"<= {LATE_LIMIT_MS:g} ms late", c.verdict(net <= LATE_LIMIT_MS)])
         md += [f"## Request at the logind stand-in against the moment asked for (ms, + is late; load {loads(accuracy)})",
-               "", c.table("Accuracy", ["program", "case", "start pressed / launched at", "error ms",
-                                        "stand-in's own latency ms", "error less the stand-in's ms", "load"], body), ""]
+               "", "\"left the program\": when the program handed the request to the kernel (bench/send_moment,",
+               "preloaded); \"error\": when the stand-in wrote it down.", "",
+               c.table("Accuracy", ["program", "case", "start pressed / launched at", "left the program ms",
+                                    "error ms", "stand-in's own latency ms", "error less the stand-in's ms", "load"],
+                       body), ""]
         for name, d in (accuracy.get("drifts") or {"sonvara": accuracy["drift"]}).items():
             if "accumulated_ms" not in d:
                 md += [f"Drift of {name}: {d.get('note')}", ""]

@@ -25,9 +25,12 @@ rm -f "$BENCH_OUT"/*.json
 
 # The program as this checkout has it, built as scripts/build.sh builds it (RelWithDebInfo),
 # in a tree of the benchmark's own so no other build is disturbed.
+# The measuring aid that notes when each request leaves the program is built there too.
+cmake -S . -B "$BENCH_OUT/sonvara-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$BENCH_OUT/sonvara-build" --target send_moment >/dev/null
+export BENCH_SEND_MOMENT="$BENCH_OUT/sonvara-build/bench/send_moment/libsend_moment.so"
 if [[ -z "${SONVARA:-}" ]]; then
   echo "Building sonvara from this checkout"
-  cmake -S . -B "$BENCH_OUT/sonvara-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$BENCH_OUT/sonvara-build" --target sonvara step_timer_bench >/dev/null
   SONVARA="$BENCH_OUT/sonvara-build/app/sonvara"
   STEP_TIMER="$BENCH_OUT/sonvara-build/bench/step_timer/step_timer_bench"
