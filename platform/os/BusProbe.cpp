@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
+#include <utility>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -86,7 +87,10 @@ void TBusProbe::Read() {
 }
 
 void TBusProbe::Finish(bool answered) {
+    // The greeting has served: its socket would otherwise stay open, half-authenticated, for
+    // as long as the connection that follows it lives.
     if (notifier_) notifier_->setEnabled(false);
+    if (fd_ >= 0) close(std::exchange(fd_, -1));
     if (!done_) return;
     // Always from the event loop, so the caller sees one order of events.
     QTimer::singleShot(0, [alive = std::weak_ptr<char>(alive_), done = std::exchange(done_, nullptr), answered] {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <string>
 
 #include "platform/os/Bus.h"
 #include "platform/os/SingleInstance.h"
@@ -25,6 +27,16 @@ protected:
     TScopedEnv env;
 };
 
+// The sockets this process holds open.
+int OpenSockets() {
+    int count = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(fd.path(), error).string().rfind("socket:", 0) == 0) ++count;
+    }
+    return count;
+}
+
 using TClaim = TSingleInstance::TClaim;
 
 }  // namespace
@@ -41,6 +53,17 @@ TEST_F(SingleInstanceTest, TheSecondFindsTheFirstAndTheFirstPublishesBeforeItCla
     EXPECT_FALSE(ownedWhilePublishing);
     TSingleInstance second(QStringLiteral("org.example.Test"), nullptr);
     EXPECT_EQ(Settled(second), TClaim::Taken);
+}
+
+// The instance lives as long as the program: the greeting that probed the daemon before the
+// connection was made must not stay open beside it for all that time.
+TEST_F(SingleInstanceTest, AClaimHoldsOneConnectionToTheBusAndNothingElse) {
+    TTestBus bus;
+    env.Set("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    const int before = OpenSockets();
+    TSingleInstance instance(QStringLiteral("org.example.Test"), nullptr);
+    ASSERT_EQ(Settled(instance), TClaim::Owned);
+    EXPECT_EQ(OpenSockets(), before + 1);
 }
 
 TEST_F(SingleInstanceTest, WithoutASessionBusEveryStartRunsOnItsOwn) {
