@@ -51,6 +51,9 @@ public:
 
     // After every change of what the properties above read.
     std::function<void()> OnChanged;
+    // The window's way of giving the moment or its ending changed, which OnChanged's watchers
+    // (the bus interface's properties) read from the view.
+    void SettingsChanged() { Changed(); }
 
 private:
     void Pause();

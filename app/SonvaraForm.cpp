@@ -62,6 +62,10 @@ const TClassInfo& TSonvaraMainForm::StaticClass() {
 TSonvaraMainForm::TSonvaraMainForm(TComponent* owner) : TForm(owner) {
     ReadFormResource(this, "TSonvaraMainForm");
     countdown_ = std::make_unique<TShutdownCountdown>(*Timer1, *this, this);
+    // A script watching the timer's mode and ending hears of a change made here as of one
+    // made through it.
+    for (TRadioGroup* group : {RadioGroup1, RadioGroup2})
+        group->OnClick = TNotifyEvent([this](TObject*) { countdown_->SettingsChanged(); });
 }
 
 void TSonvaraMainForm::OkBtnClick(TObject*) { countdown_->Command(); }

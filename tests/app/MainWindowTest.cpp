@@ -348,3 +348,18 @@ TEST_F(MainWindow, TheCountdownCountsFromThePressNotFromTheAnswerToTheQuestionAs
     }
     EXPECT_EQ(clock.monotonic, pressed + 60'000);
 }
+
+// The bus interface's Mode and Action are read from the window: a click on either group is
+// told to whoever watches the countdown, once per change.
+TEST_F(MainWindow, AClickOnTheModeOrTheEndingTellsTheCountdownsWatchers) {
+    int told = 0;
+    form->Countdown().OnChanged = [&] { ++told; };
+    MouseClick(form->RadioGroup2->Buttons(1));  // Shut down after
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(form->Fields().mode, 1);
+    MouseClick(form->RadioGroup1->Buttons(2));  // power off
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(form->Fields().kind, 2);
+    MouseClick(form->RadioGroup1->Buttons(2));  // no change
+    EXPECT_EQ(told, 2);
+}
