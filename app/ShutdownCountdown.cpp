@@ -9,6 +9,7 @@
 #include "app/EndingBlockers.h"
 #include "app/ProgramText.h"
 #include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/InputMoment.h"
 #include "platform/core/rtl/Clock.h"
 #include "platform/core/stdctrls/Timer.h"
 #include "platform/os/Beep.h"
@@ -94,12 +95,18 @@ void TShutdownCountdown::SetDeadline(std::int64_t leftMs) { deadlineEpochMs_ = E
 
 void TShutdownCountdown::Command() {
     double delay = 0.0;
-    // The countdown counts from the press, not from after the question asked of the system.
-    const std::int64_t pressedNs = MonotonicNs(), pressedBootMs = BootTimeMs();
+    const std::int64_t nowNs = MonotonicNs(), nowBootMs = BootTimeMs();
     SYSTEMTIME now;
     std::int32_t nsPastMs = 0;  // a clock time is aimed at to the clock's nanosecond
     GetLocalTime(&now, &nsPastMs);
     const TCountdownFields fields = view_.Fields();
+    // The countdown counts from the press, not from after the question asked of the system:
+    // a delay from the moment the window system stamped on the press, not from when the
+    // program got to it; a clock time is read now and ends where it says.
+    const std::int64_t sincePressNs = fields.mode == 1
+                                          ? std::max<std::int64_t>(0, nowNs - InputMomentNs().value_or(nowNs))
+                                          : 0;
+    const std::int64_t pressedNs = nowNs - sincePressNs, pressedBootMs = nowBootMs - sincePressNs / kMsNs;
     if (!steps_.Enabled() && fields.kind != -1) {
         switch (fields.mode) {
             case 0:

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/InputMoment.h"
 #include "platform/qt/QtConvert.h"
 
 // The check mark changes only when the control says so.
@@ -18,6 +19,11 @@ protected:
     // The whole button is its click area, as on the platform, not just mark and text.
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
     // Keys stop at the focused control; Qt would hand unused ones on to the parent.
+    // Qt clicks the button in its own handling of the release, after the input bridge.
+    bool event(QEvent* event) override {
+        const TInputMomentScope moment(InputMomentFromQt(*event));
+        return B::event(event);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         B::keyPressEvent(event);
         event->accept();

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/core/kernel/InputMoment.h"
+#include "platform/core/rtl/Clock.h"
 #include "platform/core/rtl/Saturated.h"
 
 namespace {
@@ -171,4 +173,16 @@ Word VirtualKeyFromQt(const QKeyEvent& event) {
         case Qt::Key_ParenRight: return '0';
         default: return 0;
     }
+}
+
+std::optional<std::int64_t> InputMomentFromQt(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: break;
+        default: return std::nullopt;
+    }
+    const auto systemNs = StampedMomentNs(static_cast<const QInputEvent&>(event).timestamp(), SystemMonotonicNs());
+    if (!systemNs) return std::nullopt;
+    return FromSystemMonotonic(*systemNs);
 }

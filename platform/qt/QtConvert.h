@@ -1,6 +1,8 @@
 #pragma once
 // Values of the core turned into Qt's, and Qt's input turned into the core's.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include <QColor>
 #include <QCursor>
@@ -34,3 +36,7 @@ TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons button
 bool MouseButtonFromQt(Qt::MouseButton button, TMouseButton& out);
 // The virtual-key number of a key, or 0 when it has none.
 Word VirtualKeyFromQt(const QKeyEvent& event);
+// When a mouse button's release or a key, the moments a control is clicked, happened, on the
+// clock MonotonicNs reads: the event's stamp, where it is on this machine's monotonic clock
+// (an X server or a Wayland compositor here); none for other events and other stamps.
+std::optional<std::int64_t> InputMomentFromQt(const QEvent& event);

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/InputMoment.h"
 #include "platform/core/kernel/WinControl.h"
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
@@ -29,6 +30,8 @@ QtInputBridge::QtInputBridge(TControl& control, QWidget* widget, QPoint offset)
 
 bool QtInputBridge::eventFilter(QObject*, QEvent* event) {
     if (resending_) return false;
+    // A click born of this event counts from when the user made it, not from now.
+    const TInputMomentScope moment(InputMomentFromQt(*event));
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

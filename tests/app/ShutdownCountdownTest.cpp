@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/InputMoment.h"
 #include "platform/core/widgetset/WidgetSet.h"
 #include "tests/app/CountdownFixture.h"
 #include "tests/platform/os/TestBus.h"
@@ -130,6 +131,30 @@ TEST_F(Countdown, ExtendOnlyWhileCounting) {
     EXPECT_FALSE(countdown->Extend(-5));
     countdown->Command();
     EXPECT_FALSE(countdown->Extend(5)) << "paused";
+}
+
+// The press was handled 6 ms after the window system stamped it.
+TEST_F(Countdown, ADelayCountsFromTheStampedPressAndAClockTimeStillEndsWhenTheClockSays) {
+    const std::int64_t started = clock.monotonic, startedEpoch = clock.epoch;
+    {
+        const TInputMomentScope press((clock.monotonic - 6) * 1'000'000);
+        countdown->Command();
+    }
+    EXPECT_EQ(countdown->DeadlineEpochMs(), startedEpoch + 600'000 - 6);
+    EXPECT_EQ(countdown->RemainingMs(), 600'000 - 6);
+    EXPECT_EQ(RequestAt(), started + 600'000 - 6);
+
+    countdown->Reset();
+    session.requests.clear();
+    view.fields.mode = 0;  // at 6:01, a minute from the clock's 6:00:00
+    view.fields.atHours = "6";
+    view.fields.atMinutes = "1";
+    const std::int64_t clockStarted = clock.monotonic;
+    {
+        const TInputMomentScope press((clock.monotonic - 6) * 1'000'000);
+        countdown->Command();
+    }
+    EXPECT_EQ(RequestAt(), clockStarted + 60'000);
 }
 
 TEST_F(Countdown, TheSystemsOwnScheduleIsSaidAtStartAndTheUserDecidesWhetherToGoOn) {

@@ -2,7 +2,9 @@
 // change of the clock or the time zone, the remaining steps are aimed at it again. The
 // sleep and the change are told by stand-ins for logind and timedated on a private bus.
 #include <memory>
+#include <optional>
 
+#include "platform/core/kernel/InputMoment.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/platform/os/TestBus.h"
 #include "tests/support/PumpUntil.h"
@@ -51,10 +53,12 @@ protected:
         timedated_->Call(QStringLiteral("/org/freedesktop/timedate1"), QStringLiteral("org.freedesktop.timedate1"),
                          QStringLiteral("SetTimezone"), {QStringLiteral("Europe/Helsinki"), false});
     }
-    void StartDelay(const std::string& minutes) {
+    // pressedNs: when the window system stamped the press of Start, if it did.
+    void StartDelay(const std::string& minutes, std::optional<std::int64_t> pressedNs = std::nullopt) {
         form->RadioGroup2->SetItemIndex(1);
         form->Edit3->SetText("0");
         form->Edit4->SetText(minutes);
+        const TInputMomentScope press(pressedNs);
         form->OkBtnClick(form->OkBtn);
         Listen();
     }
@@ -85,6 +89,18 @@ TEST_F(RealTime, AfterASleepTheRemainingStepsAreAimedAtTheSpanFromStartCountedWi
     ASSERT_EQ(session.requests.size(), 1u);
     EXPECT_EQ(clock.boot, asked) << "the request falls on the moment asked for";
     EXPECT_EQ(form->StepCountValue(), 100);
+}
+
+TEST_F(RealTime, AfterASleepACountdownStartedByAStampedPressEndsTheSpanFromThePress) {
+    const std::int64_t asked = clock.boot - 6 + 600'000;  // the press handled 6 ms after its stamp
+    StartDelay("10", (clock.monotonic - 6) * 1'000'000);
+    StepOn(30);
+    const std::int64_t intervalBefore = form->Timer1->Interval();
+    Sleep(120'000);
+    ASSERT_TRUE(PumpUntil([&] { return form->Timer1->Interval() != intervalBefore; }));
+    StepOn(100);
+    ASSERT_EQ(session.requests.size(), 1u);
+    EXPECT_EQ(clock.boot, asked);
 }
 
 TEST_F(RealTime, InClockModeAChangeOfTheClockOrTheTimeZoneReAimsAtTheWallClockTimeTyped) {

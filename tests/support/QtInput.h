@@ -24,10 +24,14 @@ inline void Pump() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-inline void SendKey(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+// timestamp: the window system's stamp of both, in milliseconds.
+inline void SendKey(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    quint64 timestamp = 0) {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    press.setTimestamp(timestamp);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    release.setTimestamp(timestamp);
     QApplication::sendEvent(w, &release);
 }
 
@@ -52,8 +56,10 @@ inline void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton
 
 inline void Click(QWidget* w) { Click(w, w->rect().center()); }
 
-// One mouse event delivered to the control's native widget, without moving the focus.
-inline void SendMouse(TControl* c, QEvent::Type type, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+// One mouse event delivered to the control's native widget, without moving the focus;
+// timestamp: the window system's stamp, in milliseconds.
+inline void SendMouse(TControl* c, QEvent::Type type, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                      quint64 timestamp = 0) {
     QWidget* w = WidgetOf(c);
     ASSERT_NE(w, nullptr);
     const QPointF local(x, y);
@@ -62,6 +68,7 @@ inline void SendMouse(TControl* c, QEvent::Type type, int x, int y, Qt::Keyboard
                                       : Qt::MouseButtons(Qt::LeftButton);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, local, w->mapToGlobal(local), button, held, mods);
+    e.setTimestamp(timestamp);
     QApplication::sendEvent(w, &e);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Control.h"
 #include "platform/core/kernel/CustomForm.h"
+#include "platform/core/kernel/InputMoment.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 TApplication* Application = nullptr;
@@ -55,11 +56,13 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ProcessMessages() {
+    const TInputMomentScope notThisInput(std::nullopt);
     if (WidgetSet()) WidgetSet()->ProcessMessages();
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     if (!WidgetSet()) return IDCANCEL;
+    const TInputMomentScope notThisInput(std::nullopt);
     return WidgetSet()->MessageBox(text, caption.empty() ? title_ : caption, flags);
 }
 

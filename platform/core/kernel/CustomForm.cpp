@@ -4,6 +4,7 @@
 
 #include "platform/core/classes/ClassBuilder.h"
 #include "platform/core/kernel/Application.h"
+#include "platform/core/kernel/InputMoment.h"
 #include "platform/core/rtl/Exceptions.h"
 #include "platform/core/rtl/Saturated.h"
 #include "platform/core/widgetset/WidgetSet.h"
@@ -271,6 +272,7 @@ int TCustomForm::ShowModal() {
     FormPeer()->SetModal(true);
     try {
         Show();
+        const TInputMomentScope notThisInput(std::nullopt);
         WidgetSet()->RunNested([this] { return modalResult_ != mrNone || (Application && Application->Terminated()); });
     } catch (...) {
         modal_ = false;

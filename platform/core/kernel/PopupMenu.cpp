@@ -1,6 +1,7 @@
 #include "platform/core/kernel/PopupMenu.h"
 
 #include "platform/core/classes/ClassBuilder.h"
+#include "platform/core/kernel/InputMoment.h"
 #include "platform/core/widgetset/WidgetSet.h"
 
 const TClassInfo& TPopupMenu::StaticClass() {
@@ -33,6 +34,7 @@ void TPopupMenu::Notification(TComponent* component, TOperation operation) {
 
 void TPopupMenu::Popup(int x, int y) {
     if (OnPopup) OnPopup(this);
+    const TInputMomentScope notThisInput(std::nullopt);  // an item chosen is input of its own
     if (WidgetSet()) WidgetSet()->PopupMenu(*this, x, y);
 }
 

@@ -90,4 +90,11 @@ std::int64_t OnSystemMonotonic(std::int64_t monotonicNs) {
     if (gClock == &gSystemClock) return monotonicNs;
     return monotonicNs - gClock->MonotonicNs() + SystemMonotonicNs();
 }
+std::int64_t FromSystemMonotonic(std::int64_t systemNs) {
+    if (gClock == &gSystemClock) return systemNs;
+    // The installed clock read last: the time between the readings makes the moment later,
+    // never earlier.
+    const std::int64_t systemNow = SystemMonotonicNs();
+    return systemNs - systemNow + gClock->MonotonicNs();
+}
 std::int64_t EpochMs() { return gClock->EpochMs(); }

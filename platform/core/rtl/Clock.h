@@ -36,5 +36,7 @@ std::int64_t SystemMonotonicNs();
 // The moment monotonicNs (as MonotonicNs reads) on the system's monotonic clock, which the
 // kernel's alarms count on: the same number unless a stand-in clock is installed.
 std::int64_t OnSystemMonotonic(std::int64_t monotonicNs);
+// The other way: a moment on the system's monotonic clock as MonotonicNs reads it.
+std::int64_t FromSystemMonotonic(std::int64_t systemNs);
 std::int64_t BootTimeMs();
 std::int64_t EpochMs();
