@@ -18,12 +18,12 @@ protected:
     void nextCheckState() override {}
     // The whole button is its click area, as on the platform, not just mark and text.
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
-    // Keys stop at the focused control; Qt would hand unused ones on to the parent.
     // Qt clicks the button in its own handling of the release, after the input bridge.
     bool event(QEvent* event) override {
         const TInputMomentScope moment(InputMomentFromQt(*event));
         return B::event(event);
     }
+    // Keys stop at the focused control; Qt would hand unused ones on to the parent.
     void keyPressEvent(QKeyEvent* event) override {
         B::keyPressEvent(event);
         event->accept();

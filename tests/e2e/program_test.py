@@ -121,10 +121,12 @@ class ProgramCase(dbusmock.DBusTestCase):
         while time.monotonic() < moment:
             self.screen.click(*TRAY_ICON, button=1)
             window = wait_for(lambda: self.screen.window_named(TITLE), SLOWER, "the window back from the tray icon")
-            time.sleep(0.2)
+            # Taking the keyboard shows the program has handled its window's return.
+            wait_for(lambda: self.screen.has_focus(window), SLOWER, "the window back to take the keyboard")
             self.x, self.y, _, _ = self.screen.origin(window)
+            before = len(self.screen.windows())
             self.click((100, 120), button=3)  # the window's menu
-            time.sleep(0.3)
+            wait_for(lambda: len(self.screen.windows()) > before, SLOWER, "the window's menu")
             self.screen.xdotool("key", "h")  # Hide
             wait_for(lambda: self.screen.window_named(TITLE) is None, SLOWER, "the window to hide from its menu")
             rounds += 1
