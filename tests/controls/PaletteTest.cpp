@@ -61,8 +61,7 @@ TEST(Palette, StoredDefaultsDifferFromTheConstructorsOnlyWhereTheControlsSaySo) 
         TForm owner(nullptr);
         TComponent* c = cls->GetFactory()(&owner);
         for (const TPropInfo& p : cls->props)
-            if (p.storedDefault && p.getOrd && p.getOrd(c) != *p.storedDefault)
-                found.insert(cls->Name() + "." + p.name);
+            if (p.storedDefault && p.access->GetOrd(c) != *p.storedDefault) found.insert(cls->Name() + "." + p.name);
     }
     const std::set<std::string> expected = {
         "TZuvexSimpleSpeedButton.Enabled",

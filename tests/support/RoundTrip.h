@@ -21,24 +21,24 @@ inline std::string Show(TObject* o, const TPropInfo& p) {
     switch (p.kind) {
         case TPropKind::Ordinal:
         case TPropKind::Enum:
-        case TPropKind::Set: return std::to_string(p.getOrd(o));
-        case TPropKind::String: return "'" + p.getStr(o) + "'";
+        case TPropKind::Set: return std::to_string(p.access->GetOrd(o));
+        case TPropKind::String: return "'" + p.access->GetStr(o) + "'";
         case TPropKind::Float: {
             char text[32];
-            std::snprintf(text, sizeof text, "%.17g", p.getFloat(o));
+            std::snprintf(text, sizeof text, "%.17g", p.access->GetFloat(o));
             return text;
         }
         case TPropKind::List: {
             std::string s;
-            for (const std::string& item : p.getList(o)) s += item + "|";
+            for (const std::string& item : p.access->GetList(o)) s += item + "|";
             return s;
         }
-        case TPropKind::Binary: return std::to_string(p.getBin(o).size()) + " bytes";
+        case TPropKind::Binary: return std::to_string(p.access->GetBin(o).size()) + " bytes";
         case TPropKind::Reference: {
-            TComponent* c = p.getRef(o);
+            TComponent* c = p.access->GetRef(o);
             return c ? c->Name() : "nil";
         }
-        case TPropKind::Event: return p.getEventName(o);
+        case TPropKind::Event: return p.access->GetEventName(o);
         case TPropKind::Object: return {};
     }
     return {};
@@ -48,8 +48,8 @@ inline void Compare(TObject* a, TObject* b, const std::string& prefix, std::vect
     for (const TPropInfo* p : a->ClassType().AllProperties()) {
         if (p->name == "Name" && prefix.empty()) continue;
         if (p->kind == TPropKind::Object) {
-            TObject* sa = p->getObj(a);
-            TObject* sb = p->getObj(b);
+            TObject* sa = p->access->GetObj(a);
+            TObject* sb = p->access->GetObj(b);
             if (sa && sb) Compare(sa, sb, prefix + p->name + ".", out);
             continue;
         }

@@ -2,6 +2,7 @@
 // Declares a class's published interface, in the unit that defines the class's
 // StaticClass.
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -66,8 +67,7 @@ public:
         p.identsOptional = idents && kind == TPropKind::Ordinal;
         p.storedDefault = def;
         p.isBool = std::is_same_v<SetterArgT<S>, bool>;
-        p.getOrd = [get](TObject* o) { return static_cast<std::int64_t>(Read(get, o)); };
-        p.setOrd = [set](TObject* o, std::int64_t v) { Write(set, o, CheckedOrdinal<SetterArgT<S>>(v)); };
+        p.access = std::make_unique<OrdAccess<G, S>>(get, set);
         return Add(std::move(p));
     }
     template <class G, class S>
@@ -83,10 +83,7 @@ public:
         p.kind = TPropKind::Set;
         p.idents = &names;
         p.storedDefault = def;
-        p.getOrd = [get](TObject* o) { return static_cast<std::int64_t>(Read(get, o).Mask()); };
-        p.setOrd = [set](TObject* o, std::int64_t v) {
-            Write(set, o, SetterArgT<S>::FromMask(static_cast<std::uint64_t>(v)));
-        };
+        p.access = std::make_unique<SetAccess<G, S>>(get, set);
         return Add(std::move(p));
     }
     // A floating-point property (dates and times are days as a double).
@@ -96,8 +93,7 @@ public:
         p.name = name;
         p.kind = TPropKind::Float;
         p.storedFloatDefault = def;
-        p.getFloat = [get](TObject* o) { return static_cast<double>(Read(get, o)); };
-        p.setFloat = [set](TObject* o, double v) { Write(set, o, static_cast<SetterArgT<S>>(v)); };
+        p.access = std::make_unique<FloatAccess<G, S>>(get, set);
         return Add(std::move(p));
     }
     template <class G, class S>
@@ -105,8 +101,7 @@ public:
         TPropInfo p;
         p.name = name;
         p.kind = TPropKind::String;
-        p.getStr = [get](TObject* o) { return std::string(Read(get, o)); };
-        p.setStr = [set](TObject* o, const std::string& v) { Write(set, o, v); };
+        p.access = std::make_unique<StrAccess<G, S>>(get, set);
         return Add(std::move(p));
     }
     // A nested persistent object (Font, Pen, Items, Picture) whose own properties
@@ -116,7 +111,7 @@ public:
         TPropInfo p;
         p.name = name;
         p.kind = TPropKind::Object;
-        p.getObj = [get](TObject* o) { return static_cast<TPersistent*>(Read(get, o)); };
+        p.access = std::make_unique<ObjAccess<G>>(get);
         return Add(std::move(p));
     }
     // A reference to another component of the form, resolved after reading.
@@ -126,8 +121,7 @@ public:
         p.name = name;
         p.kind = TPropKind::Reference;
         p.refClass = &R::StaticClass();
-        p.getRef = [get](TObject* o) { return static_cast<TComponent*>(Read(get, o)); };
-        p.setRef = [set](TObject* o, TComponent* c) { Write(set, o, dynamic_cast<R*>(c)); };
+        p.access = std::make_unique<RefAccess<R, G, S>>(get, set);
         return Add(std::move(p));
     }
     template <class G, class S>
@@ -135,14 +129,7 @@ public:
         TPropInfo p;
         p.name = name;
         p.kind = TPropKind::Event;
-        p.getEventName = [get](TObject* o) { return Read(get, o).MethodName(); };
-        p.setEvent = [set](TObject* o, const std::any& value) {
-            using E = SetterArgT<S>;
-            const E* e = std::any_cast<E>(&value);
-            if (!e) return false;
-            Write(set, o, *e);
-            return true;
-        };
+        p.access = std::make_unique<EventAccess<G, S>>(get, set);
         return Add(std::move(p));
     }
     template <class G, class S>
@@ -150,8 +137,7 @@ public:
         TPropInfo p;
         p.name = name;
         p.kind = TPropKind::Binary;
-        p.getBin = [get](TObject* o) { return Read(get, o); };
-        p.setBin = [set](TObject* o, const std::vector<std::uint8_t>& v) { Write(set, o, v); };
+        p.access = std::make_unique<BinAccess<G, S>>(get, set);
         return Add(std::move(p));
     }
     template <class G, class S>
@@ -159,13 +145,15 @@ public:
         TPropInfo p;
         p.name = name;
         p.kind = TPropKind::List;
-        p.getList = [get](TObject* o) { return std::vector<std::string>(Read(get, o)); };
-        p.setList = [set](TObject* o, const std::vector<std::string>& v) { Write(set, o, v); };
+        p.access = std::make_unique<ListAccess<G, S>>(get, set);
         return Add(std::move(p));
     }
-    // Leaves the last declared property out of form files while pred is false.
-    TClassBuilder& StoredWhen(std::function<bool(C*)> pred) {
-        info_.props.back().stored = [pred](TObject* o) { return pred(static_cast<C*>(o)); };
+    // Leaves the last declared property out of form files while pred is false. pred captures
+    // nothing, so each call makes it anew and the property keeps a plain function.
+    template <class P>
+    TClassBuilder& StoredWhen(P) {
+        static_assert(std::is_empty_v<P>, "a StoredWhen predicate captures nothing");
+        info_.props.back().stored = [](TObject* o) -> bool { return P{}(static_cast<C*>(o)); };
         return *this;
     }
     template <class F>
@@ -195,6 +183,91 @@ private:
         info_.props.push_back(std::move(p));
         return *this;
     }
+
+    // A property's getter and setter as declared (members, member functions or lambdas),
+    // held as they are; each kind below overrides the accessors of its kind.
+    template <class G, class S>
+    class Accessor : public TPropAccess {
+    public:
+        Accessor(G get, S set) : get_(std::move(get)), set_(std::move(set)) {}
+
+    protected:
+        decltype(auto) Get(TObject* o) const { return Read(get_, o); }
+        template <class V>
+        void Put(TObject* o, V&& v) const {
+            Write(set_, o, std::forward<V>(v));
+        }
+
+    private:
+        [[no_unique_address]] G get_;
+        [[no_unique_address]] S set_;
+    };
+    template <class G, class S>
+    struct OrdAccess final : Accessor<G, S> {
+        using Accessor<G, S>::Accessor;
+        std::int64_t GetOrd(TObject* o) const override { return static_cast<std::int64_t>(this->Get(o)); }
+        void SetOrd(TObject* o, std::int64_t v) const override { this->Put(o, CheckedOrdinal<SetterArgT<S>>(v)); }
+    };
+    template <class G, class S>
+    struct SetAccess final : Accessor<G, S> {
+        using Accessor<G, S>::Accessor;
+        std::int64_t GetOrd(TObject* o) const override { return static_cast<std::int64_t>(this->Get(o).Mask()); }
+        void SetOrd(TObject* o, std::int64_t v) const override {
+            this->Put(o, SetterArgT<S>::FromMask(static_cast<std::uint64_t>(v)));
+        }
+    };
+    template <class G, class S>
+    struct FloatAccess final : Accessor<G, S> {
+        using Accessor<G, S>::Accessor;
+        double GetFloat(TObject* o) const override { return static_cast<double>(this->Get(o)); }
+        void SetFloat(TObject* o, double v) const override { this->Put(o, static_cast<SetterArgT<S>>(v)); }
+    };
+    template <class G, class S>
+    struct StrAccess final : Accessor<G, S> {
+        using Accessor<G, S>::Accessor;
+        std::string GetStr(TObject* o) const override { return std::string(this->Get(o)); }
+        void SetStr(TObject* o, const std::string& v) const override { this->Put(o, v); }
+    };
+    template <class G>
+    class ObjAccess final : public TPropAccess {
+    public:
+        explicit ObjAccess(G get) : get_(std::move(get)) {}
+        TPersistent* GetObj(TObject* o) const override { return static_cast<TPersistent*>(Read(get_, o)); }
+
+    private:
+        [[no_unique_address]] G get_;
+    };
+    template <class R, class G, class S>
+    struct RefAccess final : Accessor<G, S> {
+        using Accessor<G, S>::Accessor;
+        TComponent* GetRef(TObject* o) const override { return static_cast<TComponent*>(this->Get(o)); }
+        void SetRef(TObject* o, TComponent* c) const override { this->Put(o, dynamic_cast<R*>(c)); }
+    };
+    template <class G, class S>
+    struct EventAccess final : Accessor<G, S> {
+        using Accessor<G, S>::Accessor;
+        std::string GetEventName(TObject* o) const override { return this->Get(o).MethodName(); }
+        bool SetEvent(TObject* o, const std::any& value) const override {
+            using E = SetterArgT<S>;
+            const E* e = std::any_cast<E>(&value);
+            if (!e) return false;
+            this->Put(o, *e);
+            return true;
+        }
+    };
+    template <class G, class S>
+    struct BinAccess final : Accessor<G, S> {
+        using Accessor<G, S>::Accessor;
+        std::vector<std::uint8_t> GetBin(TObject* o) const override { return this->Get(o); }
+        void SetBin(TObject* o, const std::vector<std::uint8_t>& v) const override { this->Put(o, v); }
+    };
+    template <class G, class S>
+    struct ListAccess final : Accessor<G, S> {
+        using Accessor<G, S>::Accessor;
+        std::vector<std::string> GetList(TObject* o) const override { return std::vector<std::string>(this->Get(o)); }
+        void SetList(TObject* o, const std::vector<std::string>& v) const override { this->Put(o, v); }
+    };
+
     template <class A>
     static decltype(auto) Read(A a, TObject* o) {
         C* self = static_cast<C*>(o);

@@ -4,12 +4,14 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/classes/Event.h"
 #include "platform/core/classes/Object.h"
+#include "platform/core/classes/PropAccess.h"
 
 class TComponent;
 class TStrings;
@@ -26,29 +28,14 @@ enum class TPropKind { Ordinal, Enum, Set, Float, String, Object, Reference, Eve
 struct TPropInfo {
     std::string name;
     TPropKind kind = TPropKind::Ordinal;
-    const TIdentMap* idents = nullptr;  // enum names, set element names, colour/cursor names
-    bool identsOptional = false;        // ordinal that may be written as a name or a number
-    std::optional<std::int64_t> storedDefault;
-    std::optional<double> storedFloatDefault;  // Float: the value a form file omits (none: 0)
-
-    std::function<std::int64_t(TObject*)> getOrd;
-    std::function<void(TObject*, std::int64_t)> setOrd;
-    std::function<double(TObject*)> getFloat;
-    std::function<void(TObject*, double)> setFloat;
-    std::function<std::string(TObject*)> getStr;
-    std::function<void(TObject*, const std::string&)> setStr;
-    std::function<TPersistent*(TObject*)> getObj;
-    std::function<TComponent*(TObject*)> getRef;
-    std::function<void(TObject*, TComponent*)> setRef;
+    bool identsOptional = false;                // ordinal that may be written as a name or a number
+    bool isBool = false;                        // written as True/False
+    const TIdentMap* idents = nullptr;          // enum names, set element names, colour/cursor names
+    std::optional<std::int64_t> storedDefault;  // Ordinal, Enum, Set: the value a form file omits (none: 0)
+    std::optional<double> storedFloatDefault;   // Float: the value a form file omits (none: 0)
     const TClassInfo* refClass = nullptr;
-    std::function<std::string(TObject*)> getEventName;
-    std::function<bool(TObject*, const std::any&)> setEvent;  // false: wrong signature
-    std::function<std::vector<std::uint8_t>(TObject*)> getBin;
-    std::function<void(TObject*, const std::vector<std::uint8_t>&)> setBin;
-    std::function<std::vector<std::string>(TObject*)> getList;
-    std::function<void(TObject*, const std::vector<std::string>&)> setList;
-    std::function<bool(TObject*)> stored;  // when set and false, the writer leaves it out
-    bool isBool = false;                   // written as True/False
+    std::unique_ptr<const TPropAccess> access;  // the getter and setter of its kind
+    bool (*stored)(TObject*) = nullptr;         // when set and false, the writer leaves it out
 };
 
 struct TFieldInfo {

@@ -101,7 +101,7 @@ private:
             const TPropInfo* info = obj->ClassType().FindProperty(head);
             if (!info || info->kind != TPropKind::Object)
                 Fail(p.line, obj->ClassType().Name() + " has no object property " + head);
-            obj = info->getObj(obj);
+            obj = info->access->GetObj(obj);
             if (!obj) Fail(p.line, head + " is not set");
             rest = rest.substr(dot + 1);
         }
@@ -118,21 +118,22 @@ private:
 
     void Assign(TObject* obj, const TPropInfo& info, const TFormProperty& p) {
         const TValue& v = p.value;
+        const TPropAccess& access = *info.access;
         auto wrongKind = [&]() { Fail(p.line, std::string(v.KindName()) + " is not a valid value for " + p.path); };
         switch (info.kind) {
             case TPropKind::Ordinal:
                 if (v.kind == TValue::Integer) {
-                    info.setOrd(obj, v.integer);
+                    access.SetOrd(obj, v.integer);
                 } else if (v.kind == TValue::Identifier) {
                     if (info.isBool && (v.text == "True" || v.text == "False")) {
-                        info.setOrd(obj, v.text == "True");
+                        access.SetOrd(obj, v.text == "True");
                         return;
                     }
                     auto value = info.idents ? info.idents->ToValue(v.text) : std::nullopt;
                     if (!value) Fail(p.line, "'" + v.text + "' is not a valid value for " + p.path);
-                    info.setOrd(obj, *value);
+                    access.SetOrd(obj, *value);
                 } else if (v.kind == TValue::String && v.text.size() == 1) {
-                    info.setOrd(obj, static_cast<unsigned char>(v.text[0]));  // a character
+                    access.SetOrd(obj, static_cast<unsigned char>(v.text[0]));  // a character
                 } else {
                     wrongKind();
                 }
@@ -141,7 +142,7 @@ private:
                 if (v.kind != TValue::Identifier) wrongKind();
                 auto value = info.idents->ToValue(v.text);
                 if (!value) Fail(p.line, "'" + v.text + "' is not a value of " + p.path);
-                info.setOrd(obj, *value);
+                access.SetOrd(obj, *value);
                 return;
             }
             case TPropKind::Set: {
@@ -152,28 +153,28 @@ private:
                     if (!bit) Fail(p.line, "'" + item + "' is not an element of " + p.path);
                     mask |= std::int64_t{1} << *bit;
                 }
-                info.setOrd(obj, mask);
+                access.SetOrd(obj, mask);
                 return;
             }
             case TPropKind::Float:
                 if (v.kind == TValue::Float)
-                    info.setFloat(obj, v.real);
+                    access.SetFloat(obj, v.real);
                 else if (v.kind == TValue::Integer)
-                    info.setFloat(obj, static_cast<double>(v.integer));
+                    access.SetFloat(obj, static_cast<double>(v.integer));
                 else
                     wrongKind();
                 return;
             case TPropKind::String:
                 if (v.kind != TValue::String) wrongKind();
-                info.setStr(obj, v.text);
+                access.SetStr(obj, v.text);
                 return;
             case TPropKind::List:
                 if (v.kind != TValue::List) wrongKind();
-                info.setList(obj, v.items);
+                access.SetList(obj, v.items);
                 return;
             case TPropKind::Binary:
                 if (v.kind != TValue::Binary) wrongKind();
-                info.setBin(obj, v.bytes);
+                access.SetBin(obj, v.bytes);
                 return;
             case TPropKind::Reference: {
                 if (v.kind != TValue::Identifier) wrongKind();
@@ -184,7 +185,7 @@ private:
                     TComponent* c = root_->Name() == name ? root_ : root_->FindComponent(name);
                     if (!c) Fail(line, "component " + name + " not found");
                     if (!c->InheritsFrom(*pi->refClass)) Fail(line, name + " is not a " + pi->refClass->Name());
-                    pi->setRef(obj, c);
+                    pi->access->SetRef(obj, c);
                 });
                 return;
             }
@@ -192,7 +193,7 @@ private:
                 if (v.kind != TValue::Identifier) wrongKind();
                 const TMethodInfo* m = root_->ClassType().FindMethod(v.text);
                 if (!m) Fail(p.line, "method " + v.text + " not found in " + root_->ClassType().Name());
-                if (!info.setEvent(obj, m->bind(root_)))
+                if (!access.SetEvent(obj, m->bind(root_)))
                     Fail(p.line, "method " + v.text + " does not fit the event " + p.path);
                 return;
             }

@@ -10,12 +10,13 @@ void WriteProperties(TObject* obj, const std::string& prefix, TFormObject& out) 
         if (info->name == "Name" && prefix.empty()) continue;
         if (info->stored && !info->stored(obj)) continue;
         const std::string path = prefix + info->name;
+        const TPropAccess& access = *info->access;
         auto add = [&](TValue v) { out.properties.push_back({path, std::move(v), 0}); };
         switch (info->kind) {
             case TPropKind::Ordinal:
             case TPropKind::Enum:
             case TPropKind::Set: {
-                const std::int64_t value = info->getOrd(obj);
+                const std::int64_t value = access.GetOrd(obj);
                 if (info->storedDefault ? value == *info->storedDefault : value == 0) break;
                 if (info->kind == TPropKind::Set) {
                     TValue v;
@@ -33,7 +34,7 @@ void WriteProperties(TObject* obj, const std::string& prefix, TFormObject& out) 
                 break;
             }
             case TPropKind::Float: {
-                const double value = info->getFloat(obj);
+                const double value = access.GetFloat(obj);
                 if (value == info->storedFloatDefault.value_or(0.0)) break;
                 TValue v;
                 v.kind = TValue::Float;
@@ -42,32 +43,32 @@ void WriteProperties(TObject* obj, const std::string& prefix, TFormObject& out) 
                 break;
             }
             case TPropKind::String: {
-                std::string s = info->getStr(obj);
+                std::string s = access.GetStr(obj);
                 if (!s.empty()) add(TValue::Str(s));
                 break;
             }
             case TPropKind::List: {
                 TValue v;
                 v.kind = TValue::List;
-                v.items = info->getList(obj);
+                v.items = access.GetList(obj);
                 if (!v.items.empty()) add(v);
                 break;
             }
             case TPropKind::Binary: {
                 TValue v;
                 v.kind = TValue::Binary;
-                v.bytes = info->getBin(obj);
+                v.bytes = access.GetBin(obj);
                 if (!v.bytes.empty()) add(v);
                 break;
             }
             case TPropKind::Reference:
-                if (TComponent* c = info->getRef(obj); c && !c->Name().empty()) add(TValue::Ident(c->Name()));
+                if (TComponent* c = access.GetRef(obj); c && !c->Name().empty()) add(TValue::Ident(c->Name()));
                 break;
             case TPropKind::Event:
-                if (std::string m = info->getEventName(obj); !m.empty()) add(TValue::Ident(m));
+                if (std::string m = access.GetEventName(obj); !m.empty()) add(TValue::Ident(m));
                 break;
             case TPropKind::Object:
-                if (TObject* sub = info->getObj(obj)) WriteProperties(sub, path + ".", out);
+                if (TObject* sub = access.GetObj(obj)) WriteProperties(sub, path + ".", out);
                 break;
         }
     }

@@ -22,9 +22,9 @@ std::vector<std::string> AllDifferences() {
             found.push_back(cls->Name() + " new: " + d);
         std::erase_if(found, Expected);
         for (const TPropInfo* p : cls->AllProperties()) {
-            if (!p->storedDefault || !p->setOrd) continue;
+            if (!p->storedDefault) continue;
             for (const std::string& d :
-                 roundtrip::Differences(*cls, [&](TComponent* c) { p->setOrd(c, *p->storedDefault); }))
+                 roundtrip::Differences(*cls, [&](TComponent* c) { p->access->SetOrd(c, *p->storedDefault); }))
                 found.push_back(cls->Name() + " with " + p->name + " at its default: " + d);
         }
         std::erase_if(found, Expected);
@@ -50,9 +50,9 @@ TEST(RoundTrip, ThePlatformsDeclaredDefaultsAreWhatItsConstructorsGive) {
         TForm owner(nullptr);
         TComponent* c = cls->GetFactory()(&owner);
         for (const TPropInfo* p : cls->AllProperties())
-            if (p->storedDefault && p->getOrd && p->getOrd(c) != *p->storedDefault)
+            if (p->storedDefault && p->access->GetOrd(c) != *p->storedDefault)
                 list += "\n  " + cls->Name() + "." + p->name + ": declared " + std::to_string(*p->storedDefault) +
-                        ", made " + std::to_string(p->getOrd(c));
+                        ", made " + std::to_string(p->access->GetOrd(c));
     }
     EXPECT_EQ(list, "");
 }
