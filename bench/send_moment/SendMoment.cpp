@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <time.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +16,17 @@ namespace {
 
 using SendMsg = ssize_t (*)(int, const msghdr*, int);
 
+// Whether the message's header names member: as D-Bus writes a string there, its length
+// (four bytes, in the sender's order), the name and a nul, so "CanPowerOff" is not taken for
+// "PowerOff".
 bool Names(const msghdr* message, const char* member) {
-    const std::size_t length = std::strlen(member);
+    char field[256];
+    const std::uint32_t length = static_cast<std::uint32_t>(std::strlen(member));
+    if (length + 5 > sizeof field) return false;
+    std::memcpy(field, &length, 4);
+    std::memcpy(field + 4, member, length + 1);
     for (std::size_t i = 0; i < message->msg_iovlen; ++i)
-        if (memmem(message->msg_iov[i].iov_base, message->msg_iov[i].iov_len, member, length)) return true;
+        if (memmem(message->msg_iov[i].iov_base, message->msg_iov[i].iov_len, field, length + 5)) return true;
     return false;
 }
 
