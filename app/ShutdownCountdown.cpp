@@ -22,10 +22,16 @@ constexpr int kBlockersTimeoutMs = 5000;
 constexpr std::size_t kToolTipChars = 63;
 // What "+10 minutes" in the warning adds.
 constexpr std::int64_t kSnoozeMinutes = 10;
+// The longest the window waits for the system's answer before it shows the end: about a
+// frame, so nobody sees the wait.
+constexpr std::uint32_t kEndWaitMs = 20;
 }
 
 TShutdownCountdown::TShutdownCountdown(TTimer& steps, TCountdownView& view, TComponent* owner)
-    : steps_(steps), view_(view), warnings_(owner) {
+    : steps_(steps), view_(view), warnings_(owner), endWait_(new TTimer(owner)) {
+    endWait_->SetEnabled(false);
+    endWait_->SetInterval(kEndWaitMs);
+    endWait_->OnTimer = TNotifyEvent([this](TObject*) { ShowPendingEnd(); });
     warnings_.OnWarning = [this](int minutesLeft) { Warn(minutesLeft); };
     notifier_.OnAction = [this](const std::string& key) { Application->Guard([&] { WarningAction(key); }); };
     systemEvents_.OnResume = [this] { Application->Guard([&] { ReAim(true); }); };
@@ -94,6 +100,7 @@ std::int64_t TShutdownCountdown::RemainingMs() const {
 void TShutdownCountdown::SetDeadline(std::int64_t leftMs) { deadlineEpochMs_ = EpochMs() + leftMs; }
 
 void TShutdownCountdown::Command() {
+    ShowPendingEnd();
     double delay = 0.0;
     const std::int64_t nowNs = MonotonicNs(), nowBootMs = BootTimeMs();
     SYSTEMTIME now;
@@ -280,6 +287,7 @@ void TShutdownCountdown::EndingAnswered(int kind, const TExitCapability& can) {
 }
 
 void TShutdownCountdown::Step() {
+    ShowPendingEnd();
     stepCount_ = stepCount_ + 1;
     if (stepCount_ == 100) return LastStep();
     SetProgress(progress_ + 1);
@@ -295,26 +303,34 @@ void TShutdownCountdown::Step() {
 
 void TShutdownCountdown::LastStep() {
     // The request goes out on the moment; the gauge, the beep and the tool tip follow it, in
-    // that order, and an answer that comes at once waits for them.
+    // that order, before its answer is handled.
     const int kind = view_.Fields().kind;
-    const bool asks = kind >= 0 && kind < 5;
-    showingEnd_ = true;
-    if (asks) {
-        RequestEnding(kind);
-        AskBlockersAtRequest(kind);  // named in a refusal; the request does not wait for it
+    if (kind < 0 || kind >= 5) {
+        ShowEnd(false);
+        return view_.Finish();
     }
+    endPending_ = true;
+    endPendingKind_ = kind;
+    RequestEnding(kind);
+    if (endPending_) endWait_->SetEnabled(true);
+}
+
+void TShutdownCountdown::ShowEnd(bool asked) {
+    endPending_ = false;
+    endWait_->SetEnabled(false);
+    if (asked) AskBlockersAtRequest(endPendingKind_);  // named in a refusal
     SetProgress(progress_ + 1);
     view_.ShowHint(ProgressHint());
     MessageBeep(0xFFFFFFFF);
-    if (asks) view_.ShowHint(Tr("Sonvara: waiting for the system to answer."));
-    // Only after the request has gone out: the watchers' farewells to the bus come after it.
+    if (asked) view_.ShowHint(Tr("Sonvara: waiting for the system to answer."));
     warnings_.Stop();
     notifier_.Close();
     systemEvents_.Stop();
     Changed();
-    showingEnd_ = false;
-    if (!asks) view_.Finish();
-    if (auto answered = std::exchange(answeredAtOnce_, nullptr)) answered();
+}
+
+void TShutdownCountdown::ShowPendingEnd() {
+    if (endPending_) ShowEnd(true);
 }
 
 void TShutdownCountdown::RequestEnding(int kind) {
@@ -325,18 +341,13 @@ void TShutdownCountdown::RequestEnding(int kind) {
     state_ = TCountdownState::Requesting;
     ExitWindowsExAsync(kEndingFlags[kind], 0, [this, alive, serial, kind](const TExitResult& result) {
         if (alive.expired()) return;
-        const auto answered = [this, serial, kind, result] {
-            Application->Guard([&] {
-                if (result.ok)
-                    view_.Finish();
-                else
-                    ReportFailedEnding(kind, result.reason, serial == serial_);
-            });
-        };
-        if (showingEnd_)
-            answeredAtOnce_ = answered;
-        else
-            answered();
+        Application->Guard([&] {
+            ShowPendingEnd();
+            if (result.ok)
+                view_.Finish();
+            else
+                ReportFailedEnding(kind, result.reason, serial == serial_);
+        });
     });
 }
 
@@ -451,6 +462,7 @@ void TShutdownCountdown::MomentPassed(bool afterSleep) {
 }
 
 bool TShutdownCountdown::Extend(std::int64_t minutes) {
+    ShowPendingEnd();
     if (state_ != TCountdownState::Counting || minutes <= 0) return false;
     const std::int64_t more = minutes * kMinuteMs;
     targetLocalDays_ += static_cast<double>(minutes) / (24 * 60);
@@ -474,6 +486,7 @@ bool TShutdownCountdown::Extend(std::int64_t minutes) {
 }
 
 void TShutdownCountdown::Reset() {
+    ShowPendingEnd();
     view_.ShowCommand(Tr("&Start"), 4);
     stepCount_ = 0;
     steps_.SetEnabled(false);

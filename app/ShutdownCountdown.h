@@ -47,6 +47,8 @@ public:
     // What is left of it, 0 when none counts.
     std::int64_t RemainingMs() const;
     TTimer* WarningTimer() const { return warnings_.Timer(); }
+    // Shows the end when the system's answer is slow; enabled while it waits.
+    TTimer* EndWaitTimer() const { return endWait_; }
     const TSystemEvents& SystemEvents() const { return systemEvents_; }
 
     // After every change of what the properties above read.
@@ -64,6 +66,12 @@ private:
     void EndingAnswered(int kind, const struct TExitCapability& can);
     // The hundredth step: the request, then the window.
     void LastStep();
+    // The gauge at its end, the beep, the tool tip and the watchers' farewells: once the
+    // system has answered the request, or kEndWaitMs after it at most, so that on a small
+    // machine the drawing and the other bus traffic do not hold the request up. Whatever
+    // comes to the countdown meanwhile finds the end shown first.
+    void ShowEnd(bool asked);
+    void ShowPendingEnd();
     void RequestEnding(int kind);
     void ReportFailedEnding(int kind, const std::string& reason, bool stillCurrent);
     // The warning before the request: a desktop notification with Pause, "+10 minutes"
@@ -135,7 +143,8 @@ private:
     // When the hundredth step is due (monotonic ns): the steps are whole milliseconds, so the
     // last one takes up what their truncation left, and the request falls on the moment asked.
     std::int64_t endDueNs_ = 0;
-    // While the last step shows the end, and the request's answer if it came meanwhile.
-    bool showingEnd_ = false;
-    std::function<void()> answeredAtOnce_;
+    // Between the request and ShowEnd.
+    bool endPending_ = false;
+    int endPendingKind_ = -1;
+    TTimer* endWait_ = nullptr;  // owned by the owner
 };

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+
+#include "platform/core/rtl/Clock.h"
 
 QtDeadlineAlarm::QtDeadlineAlarm(std::function<void()> onAlarm) : onAlarm_(std::move(onAlarm)) {
     fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -18,7 +21,9 @@ QtDeadlineAlarm::~QtDeadlineAlarm() {
     close(fd_);
 }
 
-void QtDeadlineAlarm::Arm(std::int64_t dueNs) {
+void QtDeadlineAlarm::Arm(std::int64_t dueNs, bool exact) {
+    exactDueNs_ = exact ? dueNs : 0;
+    if (exact) dueNs -= kExactLeadNs;
     // Zero would disarm it: the earliest moment the clock can name stands for any past one.
     if (dueNs < 1) dueNs = 1;
     itimerspec due{};
@@ -28,6 +33,7 @@ void QtDeadlineAlarm::Arm(std::int64_t dueNs) {
 }
 
 void QtDeadlineAlarm::Disarm() {
+    exactDueNs_ = 0;
     const itimerspec off{};
     timerfd_settime(fd_, 0, &off, nullptr);
 }
@@ -36,5 +42,10 @@ void QtDeadlineAlarm::Fired() {
     std::uint64_t expirations = 0;
     // Nothing to read: disarmed or armed again since it went off.
     if (read(fd_, &expirations, sizeof expirations) != sizeof expirations) return;
+    // Spinning, not sleeping: a sleep this short would let the processor idle again, and
+    // its wake-up is the lateness this avoids.
+    if (const std::int64_t due = std::exchange(exactDueNs_, 0))
+        while (SystemMonotonicNs() < due) {
+        }
     if (onAlarm_) onAlarm_();
 }

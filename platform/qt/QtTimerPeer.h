@@ -5,7 +5,7 @@
 class QtTimerPeer : public ITimerPeer {
 public:
     explicit QtTimerPeer(TTimer& timer);
-    void ScheduleAt(std::int64_t dueNs) override;
+    void ScheduleAt(std::int64_t dueNs, bool exact) override;
     void Cancel() override;
 
 private:

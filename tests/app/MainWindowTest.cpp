@@ -257,6 +257,10 @@ TEST_F(MainWindow, TheWindowStaysLiveWhileTheSystemHoldsTheAnswer) {
     Steps(100);
     ASSERT_EQ(session.requests, (std::vector<UINT>{1u}));
     EXPECT_FALSE(app->Terminated());
+    // The end shows once the answer has been waited for a moment.
+    TTimer* endWait = form->Countdown().EndWaitTimer();
+    clock.monotonic = endWait->NextDueMs();
+    endWait->AlarmFromPeer();
     EXPECT_EQ(form->TrayIcon1->Hint(), "Sonvara: waiting for the system to answer.");
     form->ShowSonvara1->Click();  // the menu still works
     EXPECT_FALSE(WindowAway());

@@ -82,6 +82,44 @@ TEST_F(Countdown, ARefusedRequestGoesBackToIdle) {
     EXPECT_NE(view.told[0].find("The system refused"), std::string::npos);
 }
 
+// The window shows the end after the request, once the system has answered or a moment
+// later; whatever comes to the countdown meanwhile finds the end shown first.
+TEST_F(Countdown, TheEndShowsOnceTheSystemAnswersOrAMomentLater) {
+    enum class Then { Answer, Wait, Pause };
+    for (const Then then : {Then::Answer, Then::Wait, Then::Pause}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        countdown->Reset();
+        session.requests.clear();
+        session.holding = true;
+        beeper.beeps = 0;
+        view.finished = false;
+        countdown->Command();
+        Steps(100);
+        ASSERT_EQ(session.requests.size(), 1u);
+        EXPECT_EQ(view.progress, 99) << "not yet";
+        EXPECT_EQ(beeper.beeps, 0);
+        switch (then) {
+            case Then::Answer:
+                session.Release();
+                EXPECT_TRUE(view.finished);
+                break;
+            case Then::Wait:
+                ASSERT_TRUE(countdown->EndWaitTimer()->Enabled());
+                clock.monotonic = countdown->EndWaitTimer()->NextDueMs();
+                countdown->EndWaitTimer()->AlarmFromPeer();
+                EXPECT_EQ(view.hint, "Sonvara: waiting for the system to answer.");
+                EXPECT_FALSE(view.finished);
+                break;
+            case Then::Pause: countdown->Command(); break;
+        }
+        EXPECT_EQ(beeper.beeps, 1);
+        if (then != Then::Pause) {
+            EXPECT_EQ(view.progress, 100);
+        }
+        session.Release();
+    }
+}
+
 TEST_F(Countdown, ExtendMovesTheRequestLaterAndTheGaugeGoesOnTowardsIt) {
     struct Case {
         int mode;

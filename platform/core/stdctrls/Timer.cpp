@@ -47,16 +47,18 @@ void TTimer::Restart() {
         if (!peer_) throw EOutOfResources("Not enough timers available");
     }
     nextDueNs_ = MonotonicNs() + IntervalNs();
+    nextExact_ = false;
     ScheduleNext();
 }
 
 void TTimer::AimNextAt(std::int64_t dueNs) {
     if (!enabled_ || !peer_) return;
     nextDueNs_ = dueNs;
+    nextExact_ = true;
     ScheduleNext();
 }
 
-void TTimer::ScheduleNext() { peer_->ScheduleAt(OnSystemMonotonic(nextDueNs_)); }
+void TTimer::ScheduleNext() { peer_->ScheduleAt(OnSystemMonotonic(nextDueNs_), nextExact_); }
 
 void TTimer::AlarmFromPeer() {
     if (!enabled_ || interval_ == 0) return;
@@ -66,6 +68,7 @@ void TTimer::AlarmFromPeer() {
     }
     const std::uint32_t interval = interval_;
     const std::int64_t due = nextDueNs_;
+    nextExact_ = false;
     if (OnTimer) {
         if (Application)
             Application->Guard([this] { OnTimer(this); });

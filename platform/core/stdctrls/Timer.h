@@ -19,8 +19,8 @@ public:
     void SetInterval(std::uint32_t v);
     TNotifyEvent OnTimer;
 
-    // The next step at dueNs (monotonic, as MonotonicNs reads), the ones after it at the
-    // interval from there. Only while enabled.
+    // The next step at dueNs (monotonic, as MonotonicNs reads), exactly, the ones after it at
+    // the interval from there. Only while enabled.
     void AimNextAt(std::int64_t dueNs);
 
     // The alarm went off.
@@ -39,5 +39,6 @@ private:
     bool enabled_ = true;
     std::uint32_t interval_ = 1000;
     std::int64_t nextDueNs_ = 0;
+    bool nextExact_ = false;
     std::unique_ptr<ITimerPeer> peer_;
 };

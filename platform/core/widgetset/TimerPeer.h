@@ -7,7 +7,8 @@
 class ITimerPeer : public IComponentPeer {
 public:
     // At dueNs on the system's monotonic clock (a moment past goes off at once); replaces
-    // any pending alarm.
-    virtual void ScheduleAt(std::int64_t dueNs) = 0;
+    // any pending alarm. An exact alarm does not go off later than the machine can help: it
+    // may keep the thread busy for the last moments before dueNs instead of sleeping.
+    virtual void ScheduleAt(std::int64_t dueNs, bool exact) = 0;
     virtual void Cancel() = 0;
 };

@@ -96,9 +96,10 @@ TEST_F(TimerSteps, ARealTimerStepsThroughTheEventLoop) {
     EXPECT_EQ(steps, 3);
 }
 
-// A poll() time-out may end 0.1% of its wait late (1.5 ms after 1.5 s); an aimed step may not.
+// A poll() time-out may end 0.1% of its wait late (1.5 ms after 1.5 s), and waking an idle
+// processor takes a fraction of a millisecond more; an aimed step may be late by neither.
 // A busy machine may wake any one step late, so the lateness that counts is the least.
-TEST_F(TimerSteps, AnAimedStepComesWithinAMillisecondOfItsMomentAfterALongWait) {
+TEST_F(TimerSteps, AnAimedStepComesOnItsMomentAfterALongWait) {
     SetClockSource(nullptr);
     constexpr std::size_t kSteps = 4;
     std::vector<double> lateMs;
@@ -122,6 +123,6 @@ TEST_F(TimerSteps, AnAimedStepComesWithinAMillisecondOfItsMomentAfterALongWait) 
     timer.SetEnabled(false);
     ASSERT_EQ(lateMs.size(), kSteps);
     for (double late : lateMs) EXPECT_GE(late, 0.0) << "never early";
-    EXPECT_LE(*std::min_element(lateMs.begin(), lateMs.end()), 1.0)
+    EXPECT_LE(*std::min_element(lateMs.begin(), lateMs.end()), 0.1)
         << "late by " << lateMs[0] << ", " << lateMs[1] << ", " << lateMs[2] << ", " << lateMs[3] << " ms";
 }

@@ -21,7 +21,7 @@ public:
 class NamedTimerPeer : public ITimerPeer {
 public:
     explicit NamedTimerPeer(TTimer&) {}
-    void ScheduleAt(std::int64_t) override {}
+    void ScheduleAt(std::int64_t, bool) override {}
     void Cancel() override {}
 };
 
