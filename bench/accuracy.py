@@ -26,6 +26,8 @@ import time
 import common as c
 
 STEP_MS = 600
+# The stand-in's latency is also measured after this long idle, as long as the countdown's.
+IDLE_S = 60
 
 
 def send_moment_env(log):
@@ -74,6 +76,8 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
         received = logind.calls("PowerOff")[0]
         code = process.wait(10)
         latency = logind.latency_ms()
+        # The loaded runs' spinning keeps the machine from idling: their warm figure stands.
+        idle_latency = None if loaded or trace else logind.latency_after_idle_ms(IDLE_S)
         sent = first_moment(sent_log)
     finally:
         if load:
@@ -85,7 +89,8 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
     return {"case": label, "program": name, "asked": asked, "pressed": pressed, "received": received,
             "pressed_monotonic": desktop.last_click_monotonic,
             "error_ms": (received - asked) * 1000, "exit_code": code, "loaded": loaded, "mode": mode,
-            "standin_ms": latency, "left_ms": None if sent is None else (sent - asked) * 1000}
+            "standin_ms": latency, "standin_idle_ms": idle_latency,
+            "left_ms": None if sent is None else (sent - asked) * 1000}
 
 
 def kshutdown_run(desktop):
@@ -257,14 +262,22 @@ def main():
         ok = abs(r["error_ms"]) <= limit
         mine = r["program"] in c.SONVARAS
         rows.append([r["program"], r["case"], phase, left_text(r), f"{r['error_ms']:+.1f}", f"{r['standin_ms']:.1f}",
-                     f"{r['error_ms'] - r['standin_ms']:+.1f}", f"±{limit}" if mine else "-",
+                     f"{r['error_ms'] - r['standin_ms']:+.1f}", *idle_texts(r), f"±{limit}" if mine else "-",
                      c.verdict(ok) if mine else "-"])
     c.table("Request at logind against the moment asked for (ms; + is late)",
             ["program", "case", "start pressed at", "left the program ms", "error ms", "stand-in's own latency ms",
-             "error less the stand-in's ms", "target", "verdict"],
+             "error less the stand-in's ms", "stand-in's latency after a minute idle ms", "error less that ms",
+             "target", "verdict"],
             rows)
     if "accumulated_ms" not in d:
         print(d.get("note"))
+
+
+def idle_texts(run):
+    """The stand-in's latency after a minute idle and the error less it; "-" where it was not
+    measured (the loaded runs, KShutdown)."""
+    idle = run.get("standin_idle_ms")
+    return ["-", "-"] if idle is None else [f"{idle:.1f}", f"{run['error_ms'] - idle:+.1f}"]
 
 
 def left_text(run):

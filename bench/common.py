@@ -334,6 +334,22 @@ class LogindStandIn:
         bus.close()
         return median([(b - a) * 1000 for a, b in zip(sent, logged)])
 
+    def latency_after_idle_ms(self, idle_s=60):
+        """The same for one call made after IDLE_S seconds in which nothing ran on the buses,
+        as the program's request comes after a minute of countdown: waking the bus daemon
+        and the stand-in from idle costs a few milliseconds more on some machines (virtual
+        ones above all), and that share is not the program's either."""
+        import dbus
+        bus = dbus.bus.BusConnection(os.environ["DBUS_SYSTEM_BUS_ADDRESS"])
+        manager = dbus.Interface(bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1"), MANAGER_IFACE)
+        manager.CanPowerOff()  # connected and introspected before the idle starts
+        time.sleep(idle_s)
+        sent = time.time()
+        manager.CanPowerOff()
+        logged = self.calls("CanPowerOff")[-1]
+        bus.close()
+        return (logged - sent) * 1000
+
     def stop(self):
         self.process.terminate()
         self.process.wait(5)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark figure side by side and prints each with its ratios:
-#   bash bench/run.sh            the full run (about 11 minutes, and the first build)
-#   bash bench/run.sh --quick    fewer runs, shorter windows, idle accuracy only (about 6 minutes)
+#   bash bench/run.sh            the full run (about 13 minutes, and the first build)
+#   bash bench/run.sh --quick    fewer runs, shorter windows, idle accuracy only (about 8 minutes)
 # SONVARA=PATH measures that binary instead of building this checkout's (STEP_TIMER=PATH its
 # step timer alone). SONVARA_BEFORE=PATH (and SONVARA_BEFORE_STEP_TIMER=PATH) measures an
 # earlier build too, in turn with the others in the same runs. Results go to bench/out/
