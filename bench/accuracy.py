@@ -213,18 +213,29 @@ def drift(desktop, name="sonvara"):
                       worst_step_ms=max(lateness, key=abs))
         offset = perf_clock_offset()
         if offset is not None:
-            # Steps 1 and 100 against the press of Start + one and a hundred steps, both on the
-            # monotonic clock. The steps are aimed at the press, so a late first step (the
-            # question asked at Start) is made up by the later ones: step 100 is the drift.
+            # Step 1 against the press of Start + one step, on the monotonic clock.
             pressed = run["pressed_monotonic"] * 1000
             result["step1_late_ms"] = wakes[0] - offset - (pressed + STEP_MS)
-            result["step100_late_ms"] = wakes[-1] - offset - (pressed + 100 * STEP_MS)
+        # Step 100 is not read here: its alarm wakes the thread early on purpose and the step
+        # comes at the end of the wait, which the trace does not show. The report takes it from
+        # the untraced "after 1 min" run instead (step100_late_ms).
         leaving = request_sent(trace, wakes[-1])
         if leaving:
             result["step100_to_sent_ms"] = leaving - wakes[-1]
     else:
         result["note"] = "the hundred step wake-ups could not be told apart in the trace"
     return result
+
+
+def step100_late_ms(runs):
+    """Step 100 against the press + a hundred 600 ms steps, from the untraced "after 1 min,
+    idle" run: the steps are aimed at the press, so a late first step (the question asked at
+    Start) is made up by the later ones and step 100 is the drift. The request is the step's
+    first act, so when it left the program (send_moment) bounds the step from above."""
+    for r in runs:
+        if r["program"] == "sonvara" and r["mode"] == "after" and not r["loaded"] and r.get("left_ms") is not None:
+            return r["left_ms"]
+    return None
 
 
 def main():
@@ -290,13 +301,12 @@ def drift_table(d):
     """The drift run as a table; shared with the report."""
     return c.table(f"Drift of {d.get('program', 'sonvara')}'s hundred 600 ms steps "
                    "(perf trace of the main thread's timer wake-ups)",
-                   ["steps", "mean interval ms", "min ms", "max ms", "step 100 against step 1 + 99 x 600 ms",
-                    "worst step ms", "step 1 against press + 600 ms", "step 100 against press + 100 x 600 ms",
+                   ["steps", "mean interval ms", "min ms", "max ms", "last wake-up against step 1 + 99 x 600 ms",
+                    "worst step ms", "step 1 against press + 600 ms",
                     "step 100 to the request sent ms", "request error under the trace ms"],
                    [[d["wakeups"], f"{d['interval_mean_ms']:.3f}", f"{d['interval_min_ms']:.3f}",
                      f"{d['interval_max_ms']:.3f}", f"{d['accumulated_ms']:+.3f}", f"{d['worst_step_ms']:+.3f}",
                      f"{d.get('step1_late_ms', float('nan')):+.1f}",
-                     f"{d.get('step100_late_ms', float('nan')):+.1f}",
                      f"{d.get('step100_to_sent_ms', float('nan')):.1f}", f"{d['error_ms']:+.1f}"]])
 
 

@@ -5,7 +5,7 @@ figure is quoted with the load average the machine had while it was taken."""
 import time
 
 import common as c
-from accuracy import drift_table, idle_texts, left_text
+from accuracy import drift_table, idle_texts, left_text, step100_late_ms
 
 DRIFT_LIMIT_MS = 1.0
 LATE_LIMIT_MS = 1.0
@@ -128,9 +128,10 @@ def main():
                 md += [f"Drift of {name}: {d.get('note')}", ""]
                 continue
             md += [f"## Drift of {name}'s hundred 600 ms steps (perf trace of the main thread)", "", drift_table(d), ""]
-            if name == "sonvara" and "step100_late_ms" in d:
-                rows.append(["step 100 against press + 100 steps", f"{d['step100_late_ms']:+.3f} ms",
-                             f"within {DRIFT_LIMIT_MS:g} ms", c.verdict(abs(d["step100_late_ms"]) <= DRIFT_LIMIT_MS)])
+        step100 = step100_late_ms(accuracy["runs"])
+        if step100 is not None:
+            rows.append(["step 100 (its request leaving) against press + 100 steps", f"{step100:+.3f} ms",
+                         f"within {DRIFT_LIMIT_MS:g} ms", c.verdict(abs(step100) <= DRIFT_LIMIT_MS)])
 
     md += ["## Against the targets", "", c.table("Targets", ["figure", "measured", "target", "verdict"], rows), ""]
     (c.OUT / "report.md").write_text("\n".join(md))

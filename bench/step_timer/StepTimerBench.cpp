@@ -1,9 +1,10 @@
 // The step timer alone, as the countdown's last step uses it: a timer of the platform with a
-// long interval (20 s is the last step of a 33-minute countdown), and how late each step
-// comes against the moment it was due, on the system's monotonic clock. Prints one line a
-// step: "step K late_ms".
+// long interval (20 s is the last step of a 33-minute countdown), each step aimed at its
+// moment as the last one is, and how late each comes against it, on the system's monotonic
+// clock. Prints one line a step: "step K late_ms".
 #include <time.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,14 +29,17 @@ int main(int argc, char** argv) {
     timer.SetInterval(interval);
     int step = 0;
     double start = 0;
+    const auto aim = [&] { timer.AimNextAt(std::llround((start + (step + 1) * double(interval)) * 1e6)); };
     timer.OnTimer = TNotifyEvent([&](TObject*) {
         ++step;
         std::printf("step %d %.3f\n", step, NowMs() - (start + step * double(interval)));
         std::fflush(stdout);
-        if (step == steps) Application->Terminate();
+        if (step == steps) return Application->Terminate();
+        aim();
     });
     start = NowMs();
     timer.SetEnabled(true);
+    aim();
     Application->Run();
     return 0;
 }
