@@ -207,8 +207,21 @@ private:
     PasswordStyle* passwordStyle_ = nullptr;
 };
 
+namespace {
+// QLineEdit lays its empty text out in the application font while it is constructed: that
+// alone would load the desktop's font family beside the one the form asks for. The
+// control's own font stands in for that moment.
+QtEditWidget* NewEditWidget(TCustomEdit& edit) {
+    const QFont desktopFont = QGuiApplication::font();
+    QGuiApplication::setFont(ToQFont(*edit.Font()));
+    auto* widget = new QtEditWidget(edit, QtWidgetPeer::ContainerOf(edit.Parent()));
+    QGuiApplication::setFont(desktopFont);
+    return widget;
+}
+}  // namespace
+
 QtEditPeer::QtEditPeer(TCustomEdit& edit)
-    : QtWidgetPeer(edit, new QtEditWidget(edit, ContainerOf(edit.Parent()))),
+    : QtWidgetPeer(edit, NewEditWidget(edit)),
       control_(edit),
       edit_(static_cast<QtEditWidget*>(widget_.data())) {
     edit_->setFocusPolicy(Qt::StrongFocus);

@@ -21,6 +21,7 @@
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtPixelImage.h"
 #include "platform/qt/QtPeer.h"
 #include "platform/qt/QtPeerRegistration.h"
 #include "platform/qt/QtPopupMenu.h"
@@ -198,11 +199,13 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
     SetWidgetSet(widgetSet_);
     resources_ = new QtResourceSource();
     SetResourceSource(resources_);
-    // The program's icon, in the sizes it has, for its windows and its tray icon.
+    // The program's icon, in the sizes it has, for its windows and its tray icon: stored as
+    // pixels, or as PNG.
     QIcon icon;
     for (const char* name : {"MAINICON16", "MAINICON", "MAINICON64"}) {
         if (auto data = FindResource(name)) {
-            const QImage image = ImageFromPng(data->data(), data->size());
+            QImage image = ImageFromPixelImage(data->data(), data->size());
+            if (image.isNull()) image = ImageFromPng(data->data(), data->size());
             if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
         }
     }

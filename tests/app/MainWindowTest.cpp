@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "platform/core/classes/Resources.h"
 #include "platform/qt/QtPeer.h"
+#include "platform/qt/QtPixelImage.h"
 
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PumpUntil.h"
@@ -63,6 +65,16 @@ TEST_F(MainWindow, StartsIdleWithTheFormFilesValues) {
     EXPECT_EQ(form->Close1->ShortCutValue(), 32883);
     EXPECT_EQ(form->ImageList1->Count(), 7);
     EXPECT_EQ(form->PopupMenu(), form->PopupMenu1);
+}
+
+TEST_F(MainWindow, TheProgramsIconComesInThreeSizesStoredAsPixels) {
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+    // As pixels, so that reading them brings no image decoder in at start-up.
+    for (const char* name : {"MAINICON16", "MAINICON", "MAINICON64"}) {
+        const auto data = FindResource(name);
+        ASSERT_TRUE(data) << name;
+        EXPECT_FALSE(ImageFromPixelImage(data->data(), data->size()).isNull()) << name;
+    }
 }
 
 TEST_F(MainWindow, StartInDelayModeCutsTheDelayIntoAHundredStepsAndHides) {

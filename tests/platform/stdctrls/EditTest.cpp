@@ -63,6 +63,17 @@ TEST_F(Edit, ANewEditHasThePlatformDefaults) {
     EXPECT_TRUE(edit->ParentFont());
 }
 
+TEST_F(Edit, TheNativeControlComesInTheControlsFontAndLeavesTheApplicationsAsItWas) {
+    edit->Font()->SetName("Liberation Serif");
+    edit->Font()->SetHeight(-17);
+    const QFont before = QApplication::font();
+    ShowForm();
+    EXPECT_EQ(QApplication::font().toString(), before.toString());
+    EXPECT_EQ(LineOf(edit)->font().family(), "Liberation Serif");
+    EXPECT_EQ(LineOf(edit)->font().pixelSize(), 17);
+    EXPECT_EQ(LineOf(other)->font().toString(), ToQFont(*other->Font()).toString());
+}
+
 TEST_F(Edit, TextSurvivesTheNativeControlComingAndGoing) {
     edit->SetText("before");
     EXPECT_FALSE(edit->HandleAllocated());
