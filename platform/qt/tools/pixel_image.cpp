@@ -12,10 +12,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     QImageReader reader(QString::fromLocal8Bit(argv[1]));
-    const QByteArray bytes = PixelImageBytes(reader.read());
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        std::fprintf(stderr, "%s: %s: %s\n", argv[0], argv[1], qPrintable(reader.errorString()));
+        return 1;
+    }
+    const QByteArray bytes = PixelImageBytes(image);
     if (bytes.isEmpty()) {
-        std::fprintf(stderr, "%s: %s: %s\n", argv[0], argv[1],
-                     reader.error() ? qPrintable(reader.errorString()) : "too large for a pixel image");
+        std::fprintf(stderr, "%s: %s: too large for a pixel image\n", argv[0], argv[1]);
         return 1;
     }
     QFile out(QString::fromLocal8Bit(argv[2]));
