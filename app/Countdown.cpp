@@ -118,6 +118,24 @@ std::size_t TextChars(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+std::string NotedHint(const std::string& head, const std::vector<std::string>& notes) {
+    std::string text = head;
+    for (std::size_t i = 0; i < notes.size(); ++i) text += (i == 0 ? " (" : "; ") + notes[i];
+    return notes.empty() ? text : text + ")";
+}
+
+std::string FittedNotedHint(const std::string& head, const std::vector<std::string>& notes, std::size_t limit) {
+    std::string text = NotedHint(head, notes);
+    if (TextChars(text) <= limit) return text;
+    // Cut by whole notes: the notification area would cut the text mid-word.
+    for (std::size_t kept = notes.size(); kept-- > 0;) {
+        std::vector<std::string> shown(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(kept));
+        shown.push_back("\u2026");
+        if (TextChars(text = NotedHint(head, shown)) <= limit) return text;
+    }
+    return head;
+}
+
 namespace {
 
 // The texts of one kind of the system's schedule, untranslated; %1 is when.

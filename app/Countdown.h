@@ -50,6 +50,12 @@ std::string BlockerList(const std::vector<std::string>& blockers);
 std::vector<std::string> BlockerListForms(const std::vector<std::string>& blockers);
 // The characters of a UTF-8 text, as the notification area counts them.
 std::size_t TextChars(const std::string& text);
+// A tool tip's head and its notes in brackets: "Sonvara process: 7% (until 18:30; held back)",
+// the head alone without notes.
+std::string NotedHint(const std::string& head, const std::vector<std::string>& notes);
+// The same in at most limit characters: when the notes do not all fit, those that fit whole,
+// in order, and "…" for the rest; the head alone when not even that fits.
+std::string FittedNotedHint(const std::string& head, const std::vector<std::string>& notes, std::size_t limit);
 
 // What the system's own schedule will do and when, translated, each a whole text of its
 // own: the question at Start ("The system will power off at 22:00 by its own schedule."),

@@ -43,20 +43,17 @@ TShutdownCountdown::TShutdownCountdown(TTimer& steps, TCountdownView& view, TCom
 TShutdownCountdown::~TShutdownCountdown() = default;
 
 std::string TShutdownCountdown::ProgressHint() const {
-    const auto hint = [this](const std::string& schedule, const std::string& heldBack) {
-        std::string notes;
-        const auto note = [&notes](const std::string& text) {
-            if (!text.empty()) notes += (notes.empty() ? "" : "; ") + text;
-        };
+    const auto notesWith = [this](const std::string& schedule, const std::string& heldBack) {
+        std::vector<std::string> notes;
         // TRANSLATORS: the tool tip's notes; %1 is the time of day the countdown ends at (18:30).
-        if (!extendedUntil_.empty()) note(FormatText(Tr("until %1"), {extendedUntil_}));
-        if (passwordAtEnd_) note(Tr("a password will be asked"));
-        note(schedule);
-        note(heldBack);
-        // TRANSLATORS: the tray icon's tool tip while counting; %1 is the gauge's per cent.
-        return FormatText(Tr("Sonvara process: %1%"), {std::to_string(progress_)}) +
-               (notes.empty() ? "" : " (" + notes + ")");
+        if (!extendedUntil_.empty()) notes.push_back(FormatText(Tr("until %1"), {extendedUntil_}));
+        if (passwordAtEnd_) notes.push_back(Tr("a password will be asked"));
+        for (const std::string* note : {&schedule, &heldBack})
+            if (!note->empty()) notes.push_back(*note);
+        return notes;
     };
+    // TRANSLATORS: the tray icon's tool tip while counting; %1 is the gauge's per cent.
+    const std::string head = FormatText(Tr("Sonvara process: %1%"), {std::to_string(progress_)});
     // The notification area shows 63 characters: the system's schedule and who holds the
     // ending back are said shorter as the room asks (the notifications name them in full),
     // down to a bare "held back".
@@ -76,11 +73,12 @@ std::string TShutdownCountdown::ProgressHint() const {
         // TRANSLATORS: the tool tip's note when not even one program's name fits.
         heldBack.push_back(Tr("held back"));
     }
+    std::vector<std::string> notes;
     std::string text;
     for (const std::string& schedule : schedules)
         for (const std::string& held : heldBack)
-            if (TextChars(text = hint(schedule, held)) <= kToolTipChars) return text;
-    return text;
+            if (TextChars(text = NotedHint(head, notes = notesWith(schedule, held))) <= kToolTipChars) return text;
+    return FittedNotedHint(head, notes, kToolTipChars);
 }
 
 void TShutdownCountdown::SetProgress(int percent) {

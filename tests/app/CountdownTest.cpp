@@ -5,6 +5,7 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/Countdown.h"
 #include "platform/os/Logind.h"
@@ -105,4 +106,29 @@ TEST(SystemSchedule, SaysWhatTheSystemWillDoAndWhenInLocalTime) {
     EXPECT_TRUE(SystemScheduleTexts("poweroff", 0, now).question.empty());
     zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
     tzset();
+}
+
+TEST(ToolTip, NotesThatDoNotAllFitAreCutWholeAndMarked) {
+    const std::string head = "Sonvara process: 7%";
+    const std::vector<std::string> notes = {"until 18:30", "a password will be asked", "system: power off at 22:00",
+                                            "held back"};
+    struct Case {
+        std::size_t limit;
+        std::string hint;
+    };
+    for (const Case& c : {
+             Case{200, "Sonvara process: 7% (until 18:30; a password will be asked; system: power off at 22:00; held "
+                       "back)"},
+             Case{63, "Sonvara process: 7% (until 18:30; a password will be asked; \u2026)"},
+             Case{58, "Sonvara process: 7% (until 18:30; \u2026)"},
+             Case{23, "Sonvara process: 7% (\u2026)"},
+             Case{22, "Sonvara process: 7%"},
+         }) {
+        const std::string hint = FittedNotedHint(head, notes, c.limit);
+        EXPECT_EQ(hint, c.hint) << c.limit;
+        EXPECT_LE(TextChars(hint), c.limit);
+    }
+    EXPECT_EQ(FittedNotedHint(head, {}, 63), head);
+    // Characters, not bytes: "à" and "…" count one each.
+    EXPECT_EQ(FittedNotedHint("Progression : 7 %", {"jusqu'à 18:30", "xx"}, 36), "Progression : 7 % (jusqu'à 18:30; …)");
 }
