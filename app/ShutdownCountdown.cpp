@@ -17,7 +17,6 @@
 
 namespace {
 constexpr std::int64_t kMinuteMs = 60'000;
-constexpr std::int64_t kMsNs = 1'000'000;
 constexpr int kBlockersTimeoutMs = 5000;
 constexpr std::size_t kToolTipChars = 63;
 // What "+10 minutes" in the warning adds.

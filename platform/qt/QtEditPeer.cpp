@@ -212,11 +212,12 @@ namespace {
 // alone would load the desktop's font family beside the one the form asks for. The
 // control's own font stands in for that moment.
 QtEditWidget* NewEditWidget(TCustomEdit& edit) {
-    const QFont desktopFont = QGuiApplication::font();
-    QGuiApplication::setFont(ToQFont(*edit.Font()));
-    auto* widget = new QtEditWidget(edit, QtWidgetPeer::ContainerOf(edit.Parent()));
-    QGuiApplication::setFont(desktopFont);
-    return widget;
+    struct FontStandIn {
+        const QFont desktopFont = QGuiApplication::font();
+        explicit FontStandIn(const QFont& font) { QGuiApplication::setFont(font); }
+        ~FontStandIn() { QGuiApplication::setFont(desktopFont); }
+    } standIn(ToQFont(*edit.Font()));
+    return new QtEditWidget(edit, QtWidgetPeer::ContainerOf(edit.Parent()));
 }
 }  // namespace
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/core/rtl/Clock.h"
+
 namespace {
 std::optional<std::int64_t> gMoment;
 
-constexpr std::int64_t kMsNs = 1'000'000;
 constexpr std::uint32_t kOldestMs = 1000;
 }  // namespace
 

@@ -40,12 +40,12 @@ SYSTEMTIME TSystemClock::LocalTimeFine(std::int32_t* nsPastMs) const {
     using namespace std::chrono;
     const auto now = system_clock::now();
     if (nsPastMs)
-        *nsPastMs = static_cast<std::int32_t>(duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1'000'000);
+        *nsPastMs = static_cast<std::int32_t>(duration_cast<nanoseconds>(now.time_since_epoch()).count() % kMsNs);
     return LocalTimeAt(now);
 }
 }  // namespace
 
-std::int64_t TClockSource::MonotonicMs() const { return SystemMonotonicNs() / 1'000'000; }
+std::int64_t TClockSource::MonotonicMs() const { return SystemMonotonicNs() / kMsNs; }
 
 std::int64_t TClockSource::BootTimeMs() const {
     timespec ts{};

@@ -8,12 +8,15 @@ struct SYSTEMTIME {
                   wMilliseconds = 0;
 };
 
+// Nanoseconds in a millisecond, for the clocks' two units.
+inline constexpr std::int64_t kMsNs = 1'000'000;
+
 class TClockSource {
 public:
     virtual ~TClockSource() = default;
     virtual std::int64_t MonotonicMs() const;  // milliseconds, never goes back; stops while asleep
     // The same in nanoseconds; a source that speaks milliseconds only gives those.
-    virtual std::int64_t MonotonicNs() const { return MonotonicMs() * 1'000'000; }
+    virtual std::int64_t MonotonicNs() const { return MonotonicMs() * kMsNs; }
     virtual std::int64_t BootTimeMs() const;  // the same, counting the time asleep too
     virtual SYSTEMTIME LocalTime() const;     // the local date and time of day, in the zone set now
     // The same with the nanoseconds past its milliseconds, both read at one instant; a source

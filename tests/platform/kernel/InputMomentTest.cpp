@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "platform/core/kernel/InputMoment.h"
+#include "platform/core/rtl/Clock.h"
 
 namespace {
 
-constexpr std::int64_t kMsNs = 1'000'000;
 constexpr std::int64_t kWrap = std::int64_t{1} << 32;  // the X server's milliseconds start again here
 
 struct StampCase {

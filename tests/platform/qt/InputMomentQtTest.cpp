@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::int64_t kMsNs = 1'000'000;
-
 // The program's clock an hour ahead of the system's, as a stand-in may be.
 class AheadClock : public TClockSource {
 public:
