@@ -21,9 +21,9 @@
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPixelImage.h"
 #include "platform/qt/QtPeer.h"
 #include "platform/qt/QtPeerRegistration.h"
+#include "platform/qt/QtPixelImage.h"
 #include "platform/qt/QtPopupMenu.h"
 #include "platform/qt/QtResources.h"
 
