@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 """Figure 4, accuracy: the difference between the moment asked for and the moment the
 request (PowerOff) reached the logind stand-in on the private system bus, as the stand-in
-wrote it down (dbusmock's log, wall clock, to the millisecond), and the moment it left the
-program (bench/send_moment preloaded into it: the return of the sendmsg() that carried it), so
-the program's own share stands apart from the bus daemon's and the stand-in's.
+wrote it down (dbusmock's log, wall clock, to the millisecond); and, to the microsecond, the
+moments it left the program and reached the stand-in's process, so the program's own share
+stands apart from the bus daemon's and the stand-in's. Those two come from bench/message_moments,
+preloaded into both: "left" is the call of the sendmsg() that carried the request (the message
+is in the bus daemon's queue, and the daemon woken, before that call returns; its return is
+shown too, as it may wait for the processor while the daemon and the stand-in run), "reached"
+the return of the stand-in's read of it.
 
 - "after 1 min": "Shut down after: 0 h 1 m" and Start; the moment asked for is the press of
   Start (the X server's taking of the button's release) + 60 s.
@@ -30,31 +34,42 @@ STEP_MS = 600
 IDLE_S = 60
 
 
-def send_moment_env(log):
-    """The environment that preloads bench/send_moment into the program, noting in LOG when
-    each PowerOff left it; none when the aid was not built (BENCH_SEND_MOMENT unset)."""
-    aid = os.environ.get("BENCH_SEND_MOMENT")
+def moments_env(log):
+    """The environment that preloads bench/message_moments into a process, noting in LOG when
+    each PowerOff passed it; none when the aid was not built (BENCH_MESSAGE_MOMENTS unset)."""
+    aid = os.environ.get("BENCH_MESSAGE_MOMENTS")
     if not aid or not os.path.exists(aid):
         return None
     log.unlink(missing_ok=True)
-    return {"LD_PRELOAD": aid, "BENCH_SEND_MEMBER": "PowerOff", "BENCH_SEND_LOG": str(log)}
+    return {"LD_PRELOAD": aid, "BENCH_MOMENT_MEMBER": "PowerOff", "BENCH_MOMENT_LOG": str(log)}
 
 
-def first_moment(log):
+def first_moments(log, kind):
+    """The moments of the first line of KIND ("sent" or "received") in the aid's LOG; none when
+    there is none."""
     try:
-        lines = log.read_text().split()
+        lines = log.read_text().splitlines()
     except FileNotFoundError:
         return None
-    return float(lines[0]) if lines else None
+    for line in lines:
+        fields = line.split()
+        if fields and fields[0] == kind:
+            return [float(v) for v in fields[1:]]
+    return None
+
+
+def late_ms(moment, asked):
+    return None if moment is None else (moment - asked) * 1000
 
 
 def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
-    logind = c.LogindStandIn(c.OUT / f"accuracy-{label}.log")
+    received_log = c.OUT / f"accuracy-{label}.received"
+    logind = c.LogindStandIn(c.OUT / f"accuracy-{label}.log", env=moments_env(received_log))
     sent_log = c.OUT / f"accuracy-{label}.sent"
     load = c.BusyLoops() if loaded else None
     tracer = None
     try:
-        process, origin = c.start_sonvara(desktop, name, env=send_moment_env(sent_log))
+        process, origin = c.start_sonvara(desktop, name, env=moments_env(sent_log))
         if trace:
             tracer = subprocess.Popen(["perf", "trace", "-T", "-p", str(process.pid), "-o", str(trace)],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -78,7 +93,8 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
         latency = logind.latency_ms()
         # The loaded runs' spinning keeps the machine from idling: their warm figure stands.
         idle_latency = None if loaded or trace else logind.latency_after_idle_ms(IDLE_S)
-        sent = first_moment(sent_log)
+        sent = first_moments(sent_log, "sent") or [None, None]
+        reached = (first_moments(received_log, "received") or [None])[0]
     finally:
         if load:
             load.__exit__()
@@ -90,7 +106,8 @@ def sonvara_run(desktop, label, mode, loaded=False, trace=None, name="sonvara"):
             "pressed_monotonic": desktop.last_click_monotonic,
             "error_ms": (received - asked) * 1000, "exit_code": code, "loaded": loaded, "mode": mode,
             "standin_ms": latency, "standin_idle_ms": idle_latency,
-            "left_ms": None if sent is None else (sent - asked) * 1000}
+            "left_ms": late_ms(sent[0], asked), "returned_ms": late_ms(sent[1], asked),
+            "reached_ms": late_ms(reached, asked)}
 
 
 def kshutdown_run(desktop):
@@ -231,7 +248,7 @@ def step100_late_ms(runs):
     """Step 100 against the press + a hundred 600 ms steps, from the untraced "after 1 min,
     idle" run: the steps are aimed at the press, so a late first step (the question asked at
     Start) is made up by the later ones and step 100 is the drift. The request is the step's
-    first act, so when it left the program (send_moment) bounds the step from above."""
+    first act, so when it left the program (message_moments) bounds the step from above."""
     for r in runs:
         if r["program"] == "sonvara" and r["mode"] == "after" and not r["loaded"] and r.get("left_ms") is not None:
             return r["left_ms"]
@@ -272,11 +289,11 @@ def main():
         phase = time.strftime("%H:%M:%S", time.localtime(r["pressed"])) + f".{int(r['pressed'] % 1 * 1000):03d}"
         ok = abs(r["error_ms"]) <= limit
         mine = r["program"] in c.SONVARAS
-        rows.append([r["program"], r["case"], phase, left_text(r), f"{r['error_ms']:+.1f}", f"{r['standin_ms']:.1f}",
+        rows.append([r["program"], r["case"], phase, *moment_texts(r), f"{r['error_ms']:+.1f}", f"{r['standin_ms']:.1f}",
                      f"{r['error_ms'] - r['standin_ms']:+.1f}", *idle_texts(r), f"±{limit}" if mine else "-",
                      c.verdict(ok) if mine else "-"])
     c.table("Request at logind against the moment asked for (ms; + is late)",
-            ["program", "case", "start pressed at", "left the program ms", "error ms", "stand-in's own latency ms",
+            ["program", "case", "start pressed at", *MOMENT_COLUMNS, "error ms", "stand-in's own latency ms",
              "error less the stand-in's ms", "stand-in's latency after a minute idle ms", "error less that ms",
              "target", "verdict"],
             rows)
@@ -291,10 +308,14 @@ def idle_texts(run):
     return ["-", "-"] if idle is None else [f"{idle:.1f}", f"{run['error_ms'] - idle:+.1f}"]
 
 
-def left_text(run):
-    """When the request left the program against the moment asked for, as bench/send_moment
-    noted it; "-" where it was not preloaded (KShutdown, or the aid not built)."""
-    return "-" if run.get("left_ms") is None else f"{run['left_ms']:+.2f}"
+MOMENT_COLUMNS = ["left the program ms", "its sendmsg returned ms", "reached the stand-in's process ms"]
+
+
+def moment_texts(run):
+    """When the request left the program, the call that sent it returned, and it reached the
+    stand-in's process, against the moment asked for, as bench/message_moments noted them; "-"
+    where it was not preloaded (KShutdown, or the aid not built)."""
+    return ["-" if run.get(key) is None else f"{run[key]:+.2f}" for key in ("left_ms", "returned_ms", "reached_ms")]
 
 
 def drift_table(d):

@@ -301,10 +301,22 @@ class LogindStandIn:
     """The logind stand-in of the end-to-end tests on the private system bus, its log kept:
     dbusmock writes each call with the wall-clock moment it took it, to the millisecond."""
 
-    def __init__(self, log):
+    def __init__(self, log, env=None):
+        """ENV: variables for the stand-in's process besides this one's (a preloaded aid)."""
         self.log = Path(log)
         self.file = open(self.log, "w")
-        self.process, self.obj = dbusmock.DBusTestCase.spawn_server_template("logind", {}, stdout=self.file)
+        # The stand-in inherits this process's environment, so the aid's variables are set
+        # for its spawning only.
+        saved = {name: os.environ.get(name) for name in env or {}}
+        os.environ.update(env or {})
+        try:
+            self.process, self.obj = dbusmock.DBusTestCase.spawn_server_template("logind", {}, stdout=self.file)
+        finally:
+            for name, value in saved.items():
+                if value is None:
+                    os.environ.pop(name, None)
+                else:
+                    os.environ[name] = value
         self.mock = dbus_interface(self.obj)
         self.obj.AddSession("c1", "seat0", dbus_uint32(os.getuid()), "bench", True)
 

@@ -5,7 +5,7 @@ figure is quoted with the load average the machine had while it was taken."""
 import time
 
 import common as c
-from accuracy import drift_table, idle_texts, left_text, step100_late_ms
+from accuracy import MOMENT_COLUMNS, drift_table, idle_texts, moment_texts, step100_late_ms
 
 DRIFT_LIMIT_MS = 1.0
 LATE_LIMIT_MS = 1.0
@@ -101,12 +101,16 @@ def main():
         for a in runs:
             pressed = time.strftime("%H:%M:%S", time.localtime(a["pressed"])) + f".{int(a['pressed'] % 1 * 1000):03d}"
             net = a["error_ms"] - a["standin_ms"]
-            body.append([a["program"], a["case"], pressed, left_text(a), f"{a['error_ms']:+.1f}",
+            body.append([a["program"], a["case"], pressed, *moment_texts(a), f"{a['error_ms']:+.1f}",
                          f"{a['standin_ms']:.1f}", f"{net:+.1f}", *idle_texts(a), " ".join(a.get("load", [])) or "-"])
             if a["program"] == "sonvara" and not a["loaded"]:
                 if a.get("left_ms") is not None:
                     rows.append([f"request, {a['case']}, left the program", f"{a['left_ms']:+.2f} ms",
                                  f"<= {LATE_LIMIT_MS:g} ms late", c.verdict(a["left_ms"] <= LATE_LIMIT_MS)])
+                if a.get("reached_ms") is not None:
+                    rows.append([f"request, {a['case']}, reached the stand-in's process (the bus daemon's relay "
+                                 "included)", f"{a['reached_ms']:+.2f} ms", f"<= {LATE_LIMIT_MS:g} ms late",
+                                 c.verdict(a["reached_ms"] <= LATE_LIMIT_MS)])
                 rows.append([f"request, {a['case']}, less the stand-in's latency", f"{net:+.1f} ms",
                              f"<= {LATE_LIMIT_MS:g} ms late", c.verdict(net <= LATE_LIMIT_MS)])
                 if a.get("standin_idle_ms") is not None:
@@ -115,11 +119,14 @@ def main():
                                  f"{idle_net:+.1f} ms", f"<= {LATE_LIMIT_MS:g} ms late",
                                  c.verdict(idle_net <= LATE_LIMIT_MS)])
         md += [f"## Request at the logind stand-in against the moment asked for (ms, + is late; load {loads(accuracy)})",
-               "", "\"left the program\": when the program handed the request to the kernel (bench/send_moment,",
-               "preloaded); \"error\": when the stand-in wrote it down. The stand-in's own latency is measured",
+               "", "\"left the program\": when the program called sendmsg() with the request; \"reached the stand-in's",
+               "process\": when the stand-in's read of it returned (both noted by bench/message_moments,",
+               "preloaded into each); \"error\": when the stand-in wrote it down, to the millisecond. The",
+               "sendmsg() returns only once the sending thread has a processor again, which the woken bus daemon",
+               "and stand-in may hold for milliseconds. The stand-in's own latency is measured",
                "warm (calls 50 ms apart) and, for the idle runs, once more for one call after a minute idle,",
                "as the request comes.", "",
-               c.table("Accuracy", ["program", "case", "start pressed / launched at", "left the program ms",
+               c.table("Accuracy", ["program", "case", "start pressed / launched at", *MOMENT_COLUMNS,
                                     "error ms", "stand-in's own latency ms", "error less the stand-in's ms",
                                     "stand-in's latency after a minute idle ms", "error less that ms", "load"],
                        body), ""]

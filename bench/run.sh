@@ -25,10 +25,11 @@ rm -f "$BENCH_OUT"/*.json
 
 # The program as this checkout has it, built as scripts/build.sh builds it (RelWithDebInfo),
 # in a tree of the benchmark's own so no other build is disturbed.
-# The measuring aid that notes when each request leaves the program is built there too.
+# The measuring aid that notes when each request leaves the program and reaches the logind
+# stand-in is built there too.
 cmake -S . -B "$BENCH_OUT/sonvara-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$BENCH_OUT/sonvara-build" --target send_moment >/dev/null
-export BENCH_SEND_MOMENT="$BENCH_OUT/sonvara-build/bench/send_moment/libsend_moment.so"
+cmake --build "$BENCH_OUT/sonvara-build" --target message_moments >/dev/null
+export BENCH_MESSAGE_MOMENTS="$BENCH_OUT/sonvara-build/bench/message_moments/libmessage_moments.so"
 if [[ -z "${SONVARA:-}" ]]; then
   echo "Building sonvara from this checkout"
   cmake --build "$BENCH_OUT/sonvara-build" --target sonvara step_timer_bench >/dev/null

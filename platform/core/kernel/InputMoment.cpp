@@ -16,7 +16,7 @@ std::optional<std::int64_t> StampedMomentNs(std::uint64_t eventMs, std::int64_t 
     const std::int64_t nowMs = systemNowNs / kMsNs;
     const auto ageMs = static_cast<std::uint32_t>(static_cast<std::uint64_t>(nowMs) - eventMs);
     if (ageMs >= kOldestMs) return std::nullopt;
-    return std::min((nowMs - ageMs) * kMsNs + kMsNs - 1, systemNowNs);
+    return std::min((nowMs - ageMs) * kMsNs + kMsNs / 2, systemNowNs);
 }
 
 TInputMomentScope::TInputMomentScope(std::optional<std::int64_t> momentNs) : outer_(gMoment) { gMoment = momentNs; }

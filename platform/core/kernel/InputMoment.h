@@ -11,9 +11,11 @@ std::optional<std::int64_t> InputMomentNs();
 
 // The moment an event's stamp names, on the system's monotonic clock: eventMs in the window
 // system's milliseconds of that clock, read modulo 2^32 as the X server keeps them;
-// systemNowNs as SystemMonotonicNs reads now. The end of the stamped millisecond (never
-// now if that is sooner), so that what counts from it never starts before the input. None for a stamp from
-// ahead or older than a second: another clock's (a remote display, a synthetic event).
+// systemNowNs as SystemMonotonicNs reads now. The middle of the stamped millisecond (never
+// later than now): the server truncates its clock to stamp, so the input came anywhere in that
+// millisecond, and what counts from the middle is off by half a millisecond at most, either
+// way. None for a stamp from ahead or older than a second: another clock's (a remote display,
+// a synthetic event).
 std::optional<std::int64_t> StampedMomentNs(std::uint64_t eventMs, std::int64_t systemNowNs);
 
 // Sets the moment (MonotonicNs's terms) while it lives, and what was set before when it

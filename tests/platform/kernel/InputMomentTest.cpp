@@ -27,17 +27,18 @@ TEST(InputMoment, AStampCountsOnlyWhenItIsAtMostASecondOldOnThisMachinesClock) {
     const std::int64_t nowMs = 5'000'000'123, nowNs = nowMs * kMsNs + 456'789;
     const auto x = [](std::int64_t ms) { return static_cast<std::uint64_t>(ms % kWrap); };
     const StampCase cases[] = {
-        {"3 ms old: the end of its millisecond", nowNs, x(nowMs - 3), (nowMs - 3) * kMsNs + 999'999},
-        {"the same stamp in 64 bits", nowNs, static_cast<std::uint64_t>(nowMs - 3), (nowMs - 3) * kMsNs + 999'999},
-        {"this millisecond: now, never later", nowNs, x(nowMs), nowNs},
-        {"999 ms old", nowNs, x(nowMs - 999), (nowMs - 999) * kMsNs + 999'999},
+        {"3 ms old: the middle of its millisecond", nowNs, x(nowMs - 3), (nowMs - 3) * kMsNs + 500'000},
+        {"the same stamp in 64 bits", nowNs, static_cast<std::uint64_t>(nowMs - 3), (nowMs - 3) * kMsNs + 500'000},
+        {"this millisecond, before its middle: now, never later", nowNs, x(nowMs), nowNs},
+        {"this millisecond, past its middle", nowMs * kMsNs + 700'000, x(nowMs), nowMs * kMsNs + 500'000},
+        {"999 ms old", nowNs, x(nowMs - 999), (nowMs - 999) * kMsNs + 500'000},
         {"a second old", nowNs, x(nowMs - 1000), std::nullopt},
         {"an hour old", nowNs, x(nowMs - 3'600'000), std::nullopt},
         {"1 ms ahead", nowNs, x(nowMs + 1), std::nullopt},
         {"a day ahead", nowNs, x(nowMs + 86'400'000), std::nullopt},
         {"a synthetic event's 0", nowNs, 0, std::nullopt},
         {"a clock started with the program", nowNs, 12'345, std::nullopt},
-        {"5 ms old across the wrap", (kWrap + 2) * kMsNs + 10, kWrap - 3, (kWrap - 3) * kMsNs + 999'999},
+        {"5 ms old across the wrap", (kWrap + 2) * kMsNs + 10, kWrap - 3, (kWrap - 3) * kMsNs + 500'000},
         {"2 ms ahead across the wrap", (kWrap - 1) * kMsNs, 1, std::nullopt},
     };
     for (const StampCase& c : cases) EXPECT_EQ(StampedMomentNs(c.eventMs, c.nowNs), c.momentNs) << c.what;

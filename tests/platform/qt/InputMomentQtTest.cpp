@@ -43,8 +43,8 @@ protected:
     void Note() { Seen.push_back(InputMomentNs()); }
     // A stamp msOld milliseconds old on the system's clock, as the X server stamps.
     static quint64 Stamp(int msOld) { return static_cast<quint64>(SystemMonotonicNs() / kMsNs - msOld); }
-    // The moment a recent stamp names: the end of its millisecond.
-    static std::int64_t MomentOf(quint64 stamp) { return static_cast<std::int64_t>(stamp) * kMsNs + 999'999; }
+    // The moment a recent stamp names: the middle of its millisecond.
+    static std::int64_t MomentOf(quint64 stamp) { return static_cast<std::int64_t>(stamp) * kMsNs + kMsNs / 2; }
     void ClickStamped(TControl* c, quint64 pressed, quint64 released) {
         SendMouse(c, QEvent::MouseButtonPress, 5, 5, Qt::NoModifier, pressed);
         SendMouse(c, QEvent::MouseButtonRelease, 5, 5, Qt::NoModifier, released);
