@@ -72,11 +72,13 @@ std::string TShutdownCountdown::ProgressHint() const {
         // TRANSLATORS: the tool tip's note when not even one program's name fits.
         heldBack.push_back(Tr("held back"));
     }
+    // The shortest notes are the last tried; when even they do not fit, they are cut.
     std::vector<std::string> notes;
-    std::string text;
     for (const std::string& schedule : schedules)
-        for (const std::string& held : heldBack)
-            if (TextChars(text = NotedHint(head, notes = notesWith(schedule, held))) <= kToolTipChars) return text;
+        for (const std::string& held : heldBack) {
+            notes = notesWith(schedule, held);
+            if (std::string text = NotedHint(head, notes); TextChars(text) <= kToolTipChars) return text;
+        }
     return FittedNotedHint(head, notes, kToolTipChars);
 }
 
